@@ -1,0 +1,12 @@
+"""Entry point: python3 tools/bake OUT_DIR [--gallery DIR]."""
+
+import sys
+from pathlib import Path
+
+# Run as a folder, Python searches the package's inside; its modules need its parent instead.
+sys.path[0] = str(Path(__file__).resolve().parent.parent)
+sys.dont_write_bytecode = True
+
+from bake.cli import main  # noqa: E402
+
+sys.exit(main())
