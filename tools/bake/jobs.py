@@ -105,8 +105,8 @@ def _path_digest(path):
 
 @functools.cache
 def _code_digest(module_name):
-    """Covers the shared modules and, for a function of a generator, that whole generator."""
-    sources = sorted(PACKAGE.glob("*.py"))
+    """Covers the shared code and, for a function of a generator, that whole generator."""
+    sources = sorted(each for each in PACKAGE.glob("[!._]*") if each.name != "generators")
     parts = module_name.split(".")
     if parts[1:2] == ["generators"]:
         generator = PACKAGE.joinpath(*parts[1:3])
