@@ -11,7 +11,7 @@ def footfall(pitch, grit):
 
 def squawk(seconds, pitch):
     """The "gawk" of "b'gawk": the voice breaks upwards, strains and drops away."""
-    cry = {0: pitch * 0.6, 0.1: pitch * 0.95, 0.3: pitch * 1.05, 0.75: pitch * 0.93, 1: pitch * 0.62}
+    cry = {0: pitch * 0.6, 0.1: pitch * 0.95, 0.3: pitch * 1.05, 0.75: pitch * 0.9, 1: pitch * 0.6}
     return voice(HEN, "oaaeao", seconds, cry, rasp=[0.8, 0.25, 0.35, 0.9], vibrato=(17, 0.015))
 
 

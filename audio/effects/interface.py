@@ -5,7 +5,8 @@ from bake.synth import (HEN, Level, bubble, click, cluck, crackle, effect, metal
 
 
 def plank_pressed(pitch):
-    return wood(pitch, 0.14) + thump(pitch / 2.5, 0.07) * 0.45 + wood(pitch * 1.5, 0.07).at(0.05) * 0.35
+    rebound = wood(pitch * 1.5, 0.07)
+    return wood(pitch, 0.14) + thump(pitch / 2.5, 0.07) * 0.45 + rebound.at(0.05) * 0.35
 
 
 def sliding_door(creak):

@@ -7,7 +7,7 @@ from bake.synth import (HEN, Level, bell, bubble, chime, coin, crackle, effect, 
 def peck(pitch, bites):
     munching = series(0.07, [crackle(0.035, 6, pitch * 3.5) for _ in range(bites)], [1, 0.6])
     gulp = bubble(pitch * 0.55, 0.11).at(0.07 * bites)
-    return wood(pitch, 0.05) * 0.8 + munching * 0.55 + gulp * 0.9
+    return wood(pitch, 0.05) * 0.8 + munching.driven(2.5) * 0.6 + gulp * 0.65
 
 
 @effect("CollGrabbed2", Level.TURNED_DOWN)

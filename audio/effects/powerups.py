@@ -27,7 +27,7 @@ def speed_up_higher():
 @effect("PowerTwister", Level.LOUD)
 def twister():
     """Winds up for the 2.1 seconds that the chicken spins before she is shot off."""
-    wind = noise(2.15, [300, 600, 1100, 2000], 1.8) + noise(2.15, [450, 800, 1500, 2600], 0.2) * 0.6
+    wind = noise(2.15, [300, 600, 1100, 2000], 1.8) + noise(2.15, [450, 1100, 2600], 0.2) * 0.6
     howl = tone(2.15, [240, 380, 640, 1150], (1, 0.25, 0.1), ([4, 17], 0.08))
     spin = (wind + howl * 0.25).fluttering([4, 17], 0.65) + noise(2.15, 150, 1.5) * 0.35
     return spin.shaped({0: 0.2, 0.15: 0.55, 0.93: 1, 1: 0})
@@ -35,14 +35,14 @@ def twister():
 
 @effect("PowerTwisterShot", Level.LOUD)
 def twister_shot():
-    cannon = (thump(90, 0.4) + noise(0.35, [1800, 300], 2.2).dying() + wood(420) * 0.6).driven(2)
-    whee = voice(HEN, "uiii", 0.8, [640, 1100, 1200, 1050], [0.2, 1, 0.5, 0.2, 0], vibrato=(9, 0.02))
-    return (cannon + whoosh(1.0, [3800, 900], 0.12) * 0.45 + whee.at(0.1) * 0.4).ringing()
+    cannon = thump(100, 0.35) * 0.7 + noise(0.5, [1800, 300], 2.2).dying() + wood(420) * 0.6
+    whee = voice(HEN, "uiii", 0.8, [640, 1100, 1200, 1050], [0.2, 1, 0.5, 0], vibrato=(9, 0.02))
+    return (cannon.driven(2) + whoosh(1.0, [3800, 900], 0.12) * 0.45 + whee.at(0.1) * 0.4).ringing()
 
 
 @effect("PowerSnack", Level.NORMAL)
 def snack():
-    bites = [crackle(0.08, 18, centre) + wood(centre / 6, 0.07) * 0.5 for centre in (2700, 2200, 2400)]
+    bites = [crackle(0.08, 18, size * 6).driven(2) + wood(size) * 0.5 for size in (450, 370, 400)]
     yum = voice(HEN, "iamm", 0.28, [420, 600, 520, 450])
     return series(0.14, bites) + bubble(260, 0.12).at(0.43) * 0.7 + yum.at(0.55) * 0.45
 
@@ -75,18 +75,20 @@ def battery():
     charge = tone(0.48, [110, 190, hertz("A4")], [1 / n for n in range(1, 22)]).fluttering(50, 0.5)
     sparks = crackle(0.45, 16, 5200)
     full = series(0.075, [bell("A5", 0.4), bell("E6", 0.55)])
-    return metal(1400, 0.05) * 0.5 + charge.shaped([0.4, 1, 0.8]) * 0.7 + sparks * 0.3 + full.at(0.46) * 0.6
+    switch = metal(1400, 0.05)
+    return switch * 0.5 + charge.shaped([0.3, 0.7, 0.55]) + sparks * 0.3 + full.at(0.46) * 0.6
 
 
 @effect("PowerDoubleCoins", Level.NORMAL)
 def double_coins():
     pairs = [series(0.06, [coin(note, 0.15), coin(note, 0.45)]) for note in ("D6", "G6", "D7")]
-    return (series(0.16, pairs) + pluck("G4", 0.6) * 0.5 + pluck("D5", 0.6).at(0.32) * 0.5).ringing()
+    banjo = series(0.32, [pluck("G4", 0.6), pluck("D5", 0.6)])
+    return (series(0.16, pairs) + banjo * 0.5).ringing()
 
 
 @effect("PowerGranade", Level.LOUD)
 def stink_grenade():
-    burst = (thump(75, 0.4) + noise(0.4, [1500, 250], 2.4).dying() + click(2500, 0.03)).driven(2.4)
+    burst = (thump(85, 0.35) * 0.6 + noise(0.6, [1500, 250], 2.4).dying() + click(2500)).driven(2.4)
     gas = noise(1.1, [5200, 2600], 1.3).shaped([0.3, 1, 0.5, 0.2, 0])
     raspberry = tone(0.45, [105, 80, 58], [n**-0.8 for n in range(1, 20)], (23, 0.12))
     return (burst + gas * 0.22 + raspberry.shaped([0.4, 1, 0]).at(0.1) * 0.35).ringing()
@@ -96,8 +98,9 @@ def stink_grenade():
 def coughing():
     """Starts with the grenade, so a gasp fills the time until the bang has passed."""
     gasp = voice(WOMAN, "oae", 0.26, [300, 420], [0.4, 0.7, 1, 0], breath=0.8)
-    coughs = [voice(WOMAN, "aeo", seconds, [pitch, pitch * 0.62],
-                    {0: 0.5, 0.05: 1, 0.3: 0.4, 0.55: 0.5, 1: 0}, rasp=1, breath=[0.7, 0.75, 0.3, 0.5])
+    hack = {0: 0.5, 0.05: 1, 0.3: 0.4, 0.55: 0.5, 1: 0}
+    coughs = [voice(WOMAN, "aeo", seconds, [pitch, pitch * 0.62], hack, rasp=1,
+                    breath=[0.7, 0.75, 0.3, 0.5])
               for pitch, seconds in ((350, 0.19), (310, 0.15), (335, 0.17), (270, 0.3))]
     return gasp * 0.25 + series([0.25, 0.18, 0.3, 0.3], coughs, [1, 0.75]).at(0.33)
 

@@ -26,7 +26,7 @@ def woman_shouts():
 def woman_slips():
     whoa = voice(WOMAN, "uoaoaou", 0.66, {0: 280, 0.3: 600, 0.6: 520, 1: 310}, rasp=0.2,
                  vibrato=(8, [0.01, 0.09]))
-    landing = thump(85, 0.3) + noise(0.2, [900, 300], 2).dying() * 0.6 + crackle(0.2, 8, 1800) * 0.2
+    landing = thump(85, 0.3) + noise(0.2, [900, 300], 2).dying() + crackle(0.2, 8, 1800) * 0.2
     oof = voice(WOMAN, "ouu", 0.2, [270, 180], rasp=0.6, breath=[0.2, 0.8])
     return whoa + whoosh(0.4, [700, 1800]) * 0.25 + landing.at(0.68) + oof.at(0.74) * 0.55
 
@@ -50,7 +50,7 @@ def boy_gloats():
 @effect("FoxCatchesHero", Level.LOUD)
 def fox_bites():
     snarl = voice(FOX, "eaao", 0.24, [170, 290, 250], rasp=1, breath=0.3).fluttering(34, 0.6)
-    worrying = voice(FOX, "omom", 0.42, [190, 150, 175, 125], rasp=1, breath=0.2).fluttering(27, 0.7)
+    worrying = voice(FOX, "omom", 0.42, [190, 150, 175, 125], rasp=1).fluttering(27, 0.7)
     return snarl + (jaws() * 0.6 + thump(140, 0.1) * 0.5).at(0.21) + worrying.at(0.3) * 0.7
 
 

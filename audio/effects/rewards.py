@@ -13,15 +13,15 @@ def strum(*notes):
     return series(0.016, [pluck(note, 0.8) for note in notes]).normalised()
 
 
-@effect("UiCountUp2", Level.TICK)
+@effect("UiCountUp2", Level.COUNTING)
 def count_up():
     """Over before the next step of the count, 30 ms on."""
     return wood(1320, 0.028) + chime("E6", 0.029) * 0.6
 
 
-@effect("UiCoinAdd", Level.TICK)
+@effect("UiCoinAdd", Level.COUNTING)
 def coin_counted():
-    return coin("D7", 0.04) + coin("G6", 0.03) * 0.4
+    return coin("D7", 0.032) + coin("G6", 0.03) * 0.4
 
 
 @effect("UiStarJump1", Level.SOFT)
@@ -29,9 +29,9 @@ def star_leaps():
     return whistle(0.12, ["A5", "D6", "A6"]) * 0.6 + chime("A6", 0.2).at(0.07) * 0.6
 
 
-@effect("UiStarJump2", Level.LOUD)
+@effect("UiStarJump2", Level.TURNED_DOWN)
 def star_lands():
-    return bell("D6", 0.3) + chime("D7", 0.18) * 0.35 + bubble(440, 0.05) * 0.5
+    return bell("D6", 0.42) + chime("D7", 0.18) * 0.35 + bubble(440, 0.05) * 0.5
 
 
 @effect("UiMissionDone", Level.LOUD)
@@ -69,7 +69,8 @@ def prize():
 
 @effect("UiEggSold", Level.NORMAL)
 def egg_sold():
-    drawer = metal(900, 0.07) * 0.6 + noise(0.11, 1800, 1.6).fluttering(60, 0.8) * 0.35 + wood(320) * 0.5
+    ratchet = noise(0.11, 1800, 1.6).fluttering(60, 0.8)
+    drawer = metal(900, 0.07) * 0.6 + ratchet * 0.35 + wood(320) * 0.5
     till = bell("E7", 0.8) * 0.6 + bell("B6", 0.7) * 0.5
     return drawer + till.at(0.11) + spilled_coins(7, [0.04, 0.08]).at(0.18) * 0.4
 

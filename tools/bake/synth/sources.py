@@ -112,7 +112,8 @@ def pluck(pitch, seconds=0.45):
 
 def thump(pitch, seconds=0.16):
     """The body of an impact: a low tone that drops as it dies."""
-    return tone(seconds, {0: pitch * 2, 0.15: pitch, 1: pitch * 0.6}).dying().driven(1.8)
+    drop = {0: pitch * 2.2, 0.15: pitch * 1.1, 1: pitch * 0.7}
+    return tone(seconds, drop, (1, 0.45, 0.25, 0.12)).dying()
 
 
 def bubble(pitch, seconds=0.07):

@@ -30,7 +30,7 @@ class Throat:
     jitter: float  # The pitch's unsteadiness, as a share of it.
 
 
-HEN = Throat(smallness=1.45, damping=2.3, tilt=0.35, jitter=0.022)
+HEN = Throat(smallness=1.45, damping=2.3, tilt=0.15, jitter=0.022)
 WOMAN = Throat(smallness=1.14, damping=1.3, tilt=0.55, jitter=0.012)
 BOY = Throat(smallness=1.33, damping=1.5, tilt=0.7, jitter=0.01)
 FOX = Throat(smallness=1.25, damping=2.0, tilt=0.6, jitter=0.035)
@@ -79,7 +79,8 @@ def voice(throat, vowels, seconds, pitch, loudness=_SYLLABLE, rasp=0.0, breath=0
 def cluck(pitch, seconds=0.085):
     """A hen's "bok": the beak pops open, the pitch hooks over and the throat shuts."""
     hook = {0: pitch * 0.7, 0.22: pitch * 1.12, 0.6: pitch, 1: pitch * 0.72}
-    return voice(HEN, "uaoo", seconds, hook, {0: 0.3, 0.12: 1, 0.5: 0.7, 1: 0}, rasp=[0.7, 0.3, 0.6])
+    loudness = {0: 0.3, 0.12: 1, 0.5: 0.7, 1: 0}
+    return voice(HEN, "uaoo", seconds, hook, loudness, rasp=[0.7, 0.3, 0.6])
 
 
 def flap(centre=900):

@@ -14,12 +14,15 @@ def decibels(amplitude):
 
 
 def _weighted_power(samples):
-    """The power of each frame after the K-weighting of broadcast meters, closely approximated."""
+    """The power of each frame after the K-weighting of broadcast meters, but with less bass.
+
+    Small speakers play little below 100 Hz, so what lies there must not count as loudness.
+    """
     frames = len(samples) + _BURST
     size = 1 << frames.bit_length()
     hertz = np.fft.rfftfreq(size, 1 / RATE)
     shelf = (hertz / 1500) ** 4
-    weighting = hertz**2 / (hertz**2 + 38**2) * np.sqrt((1 + 2.5 * shelf) / (1 + shelf))
+    weighting = hertz**2 / (hertz**2 + 100**2) * np.sqrt((1 + 2.5 * shelf) / (1 + shelf))
     weighted = np.fft.irfft(np.fft.rfft(samples.T, size) * weighting)
     return (weighted[:, :frames] ** 2).mean(axis=0)
 

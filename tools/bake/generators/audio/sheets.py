@@ -23,7 +23,8 @@ def draw_effects(files):
     for name, data in files.items():
         samples = mp3.decode(data)
         cards.append(_card(_caption(name, samples, burst_loudness), samples, width, window=768))
-    return _sheet([cards[at : at + _EFFECT_COLUMNS] for at in range(0, len(cards), _EFFECT_COLUMNS)])
+    row_starts = range(0, len(cards), _EFFECT_COLUMNS)
+    return _sheet([cards[start : start + _EFFECT_COLUMNS] for start in row_starts])
 
 
 def draw_tunes(tunes):
@@ -78,7 +79,7 @@ def _waveform(mono, width):
 
 
 def _spectrogram(mono, width, window):
-    slices = np.lib.stride_tricks.sliding_window_view(np.pad(mono, window // 2, "reflect"), window)
+    slices = np.lib.stride_tricks.sliding_window_view(np.pad(mono, window // 2), window)
     frames = slices[np.linspace(0, len(mono) - 1, width).astype(int)] * np.hanning(window)
     spectra = np.abs(np.fft.rfft(frames, 4 * window)) * 4 / window
     rows = np.geomspace(_HIGHEST, _LOWEST, _SPECTRUM_HEIGHT) * 4 * window / RATE
