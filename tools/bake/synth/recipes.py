@@ -10,10 +10,10 @@ from .core import Sound, seeded
 class Level(Enum):
     """Loudness of an effect's loudest tenth of a second, in ear-weighted dB below full scale.
 
-    The game plays the music at about -25 on this scale.
+    The game plays the music at about -27 on this scale.
     """
 
-    FOOTFALL = -27  # Several a second all run long: felt under the music, not heard over it.
+    FOOTFALL = -28  # Several a second all run long: felt under the music, not heard over it.
     COUNTING = -24  # Thirty a second, which add up.
     TICK = -21
     SOFT = -18

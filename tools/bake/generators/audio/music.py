@@ -14,7 +14,7 @@ from . import mp3
 from .levels import average_loudness, levelled
 
 SOUND_FONT = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3"
-LOUDNESS = -17  # dB; the game plays it 8 dB lower.
+LOUDNESS = -19  # dB; the game plays it 8 dB lower.
 _QUALITY = 4
 _SYNTH_SETTINGS = {
     "synth.dynamic-sample-loading": 1,  # Unpacks only the instruments that the tune uses.
