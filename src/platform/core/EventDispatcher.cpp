@@ -16,7 +16,9 @@ struct EventDispatcher::Listeners {
 
     /// Holds the list's order still while a dispatch walks it.
     struct Walk {
-        explicit Walk(std::shared_ptr<Listeners> walked) : list(std::move(walked)) { ++list->walks; }
+        explicit Walk(std::shared_ptr<Listeners> walked) : list(std::move(walked)) {
+            ++list->walks;
+        }
         ~Walk() { --list->walks; }
         Walk(const Walk&) = delete;
         Walk& operator=(const Walk&) = delete;

@@ -41,8 +41,8 @@ std::optional<Matrix> Matrix::inverse() const {
     if (det == 0 || !std::isfinite(det)) {
         return std::nullopt;
     }
-    return Matrix{d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det,
-                  (b * tx - a * ty) / det};
+    return Matrix{
+        d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det, (b * tx - a * ty) / det};
 }
 
 } // namespace qv

@@ -22,8 +22,6 @@ enum class BlendMode {
 
 struct TextureOptions {
     bool mipmaps = false;
-    /// Tiles along x. It must work for a picture of any width.
-    bool repeatX = false;
 };
 
 /// A picture held by the renderer, which must outlive it.

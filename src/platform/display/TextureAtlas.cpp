@@ -1,0 +1,68 @@
+#include "platform/display/TextureAtlas.h"
+
+#include "platform/core/FileError.h"
+#include "platform/host/Files.h"
+#include "platform/host/Host.h"
+#include "platform/host/Pictures.h"
+#include "platform/host/Renderer.h"
+
+#include <pugixml.hpp>
+
+namespace qv {
+namespace {
+
+// The bake gives every atlas one plain white region whose name starts like this.
+constexpr std::string_view WHITE_REGION_PREFIX = "white_";
+
+} // namespace
+
+AtlasDescription AtlasDescription::parse(std::string_view xml, const std::string& path) {
+    pugi::xml_document document;
+    if (const auto result = document.load_buffer(xml.data(), xml.size()); !result) {
+        throw FileError(path, result.description());
+    }
+    const pugi::xml_node root = document.document_element();
+    AtlasDescription description{root.attribute("imagePath").as_string(), {}};
+    if (description.imagePath.empty()) {
+        throw FileError(path, "the atlas names no picture");
+    }
+    for (const pugi::xml_node node : root.children("SubTexture")) {
+        const std::string name = node.attribute("name").as_string();
+        const Rect region{node.attribute("x").as_double(), node.attribute("y").as_double(),
+                          node.attribute("width").as_double(),
+                          node.attribute("height").as_double()};
+        if (name.empty() || region.empty() || !(region.x >= 0 && region.y >= 0)) {
+            throw FileError(path, "the texture \"" + name + "\" lacks a name or a region");
+        }
+        description.regions[name] = region;
+    }
+    return description;
+}
+
+TextureAtlas TextureAtlas::load(const Host& host, const std::string& path) {
+    AtlasDescription description = AtlasDescription::parse(host.files.read(path), path);
+    const std::string picturePath = path.substr(0, path.rfind('/') + 1) + description.imagePath;
+    Bitmap picture = host.pictures.decode(host.files.read(picturePath), picturePath);
+    for (const auto& [name, region] : description.regions) {
+        if (region.right() > picture.width || region.bottom() > picture.height) {
+            throw FileError(path, "the texture \"" + name + "\" lies outside the picture");
+        }
+    }
+    return {std::move(description),
+            host.renderer.createTexture(std::move(picture), {.mipmaps = true})};
+}
+
+TextureAtlas::TextureAtlas(AtlasDescription description, std::shared_ptr<GpuTexture> page)
+    : description_(std::move(description)), page_(page) {
+    const auto white = description_.regions.lower_bound(WHITE_REGION_PREFIX);
+    if (white != description_.regions.end() && white->first.starts_with(WHITE_REGION_PREFIX)) {
+        page->whiteSpot = page_.part(white->second).uv().centre();
+    }
+}
+
+Texture TextureAtlas::getTexture(std::string_view name) const {
+    const auto found = description_.regions.find(name);
+    return found == description_.regions.end() ? Texture{} : page_.part(found->second);
+}
+
+} // namespace qv
