@@ -21,7 +21,7 @@ FIRE_TONGUES = {"outer": (5, 0.07, 0), "inner": (7, 0.10, 0.1), "core": (9, 0.14
 FIRE_EMBERS = 2
 EMBER_RISE = 64
 
-TRAP_JAW_DEGREES = {"open": 0, "closing": 38, "snap": 76, "ajar": 58, "shut": 70}
+TRAP_JAW_DEGREES = {"open": 0, "closing": 34, "snap": 68, "ajar": 52, "shut": 62}
 
 
 def tornado_pose(phase):
