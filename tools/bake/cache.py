@@ -3,11 +3,10 @@
 import contextlib
 import os
 import pickle
-import time
 import zlib
 from pathlib import Path
 
-UNUSED_LIFETIME_SECONDS = 14 * 24 * 3600
+SIZE_LIMIT_BYTES = 1 << 30
 
 
 def default_folder():
@@ -41,8 +40,14 @@ class Cache:
         write_atomically(self.folder / job.key, zlib.compress(pickle.dumps(result), 1))
 
     def prune(self):
-        oldest = time.time() - UNUSED_LIFETIME_SECONDS
-        for entry in self.folder.glob("*"):
-            with contextlib.suppress(FileNotFoundError):
-                if entry.stat().st_mtime < oldest:
-                    entry.unlink()
+        """Drops the results that have gone unused longest, down to the size limit."""
+        entries = []
+        for path in self.folder.glob("*"):
+            with contextlib.suppress(FileNotFoundError):  # Another bake may be pruning too.
+                status = path.stat()
+                entries.append((status.st_mtime, status.st_size, path))
+        total = 0
+        for _, size, path in sorted(entries, reverse=True):
+            total += size
+            if total > SIZE_LIMIT_BYTES:
+                path.unlink(missing_ok=True)

@@ -40,7 +40,7 @@ class Plan:
         """The same for each entry of the job's {texture name: picture}."""
         self.families.setdefault((atlas, family), []).append(job)
 
-    def atlas(self, atlas):
+    def _atlas(self, atlas):
         """The job that gives an atlas's {file name: content}."""
         groups = [group for (owner, _), family in self.families.items() if owner == atlas
                   for group in family]
@@ -48,5 +48,5 @@ class Plan:
         return Job(build_atlas, atlas, stem, groups)
 
     def outputs(self):
-        return self._outputs + [folder_output(folder, self.atlas(atlas))
+        return self._outputs + [folder_output(folder, self._atlas(atlas))
                                 for atlas, folder in ATLAS_FOLDERS.items()]
