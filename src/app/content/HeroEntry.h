@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/content/CharacterShape.h"
+
+#include <map>
+#include <string>
+
+namespace qv {
+
+/// An entry of hero.json.
+struct HeroEntry : CharacterShape {
+    /// The name of the skeleton description.
+    std::string json;
+    /// What one tap takes off the strength of a daze.
+    double setFreePointsPerTouch = 0;
+    std::string shadowAssetName;
+    double shadowScale = 1;
+
+    static HeroEntry fromJson(const Json& source);
+};
+
+/// hero.json: the entries by hero id.
+using HeroEntries = std::map<std::string, HeroEntry, std::less<>>;
+
+} // namespace qv

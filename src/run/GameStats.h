@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/core/Units.h"
+#include "run/RunCounters.h"
+
+#include <optional>
+
+namespace qv {
+
+class Context;
+struct CollectableEntry;
+struct GameStateContext;
+
+/// The counters and the clock of one run. Distance also drives the run's speed-up from here.
+class GameStats final : public RunCounters {
+public:
+    GameStats(Context& c, GameStateContext& gsc);
+
+    void init();
+    /// Takes the hero's world x after a physics step.
+    void currDistance(double x);
+    /// The clock power-up's cut: a speed-up above 1 ends up a little below 1.
+    void timeSpeedUpCut(double cut);
+    /// A collectable is taken, `times` times over.
+    void grab(const CollectableEntry& record, int times = 1);
+    /// Adds the finished run to the player's lasting statistics.
+    void updateStatistics();
+
+    void timeStart();
+    void timeEnd();
+    void pause(bool on);
+    /// Without the pauses that have ended.
+    Millis getRunTime() const;
+
+    /// World pixels per metre.
+    const int PIXELS_TO_METERES;
+
+private:
+    static constexpr double SPEED_UP_EXPONENT = 0.75;
+    static constexpr std::size_t RUNS_IN_SERIE = 5;
+
+    struct RunClock {
+        Millis start = 0;
+        std::optional<Millis> end;
+        Millis pauseDuration = 0;
+        std::optional<Millis> pauseStartedAt;
+    };
+
+    void speedUp(double metres);
+    void slowDown(double metres);
+    void applyCollectable(const CollectableEntry& record);
+    void eat(const CollectableEntry& food);
+    void recordDistance();
+    void recordBests();
+    void recordTotals();
+
+    Context& c_;
+    GameStateContext& gsc_;
+    RunClock clock_;
+};
+
+} // namespace qv

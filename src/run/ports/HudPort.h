@@ -1,0 +1,16 @@
+#pragma once
+
+namespace qv {
+
+/// What the run asks of the windows directly; everything else goes over the buses.
+class HudPort {
+public:
+    virtual ~HudPort() = default;
+
+    /// Shows or hides the escape-run button. Called at every step, mostly with the same value.
+    virtual void heroEscapeRun(bool offered) = 0;
+    virtual void enterPause() = 0;
+    virtual void enterTutorialFinished() = 0;
+};
+
+} // namespace qv
