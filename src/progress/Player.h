@@ -1,0 +1,107 @@
+#pragma once
+
+#include "platform/core/EventDispatcher.h"
+#include "platform/core/Units.h"
+#include "progress/MissionsPlayerState.h"
+#include "progress/PlayerStatistics.h"
+#include "progress/PowerUpsInventory.h"
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+class Context;
+class SaveReader;
+
+/// The player's level, purse, unlocks and belongings, and the rules by which levels are gained.
+class Player final : public EventDispatcher {
+public:
+    using Names = std::set<std::string, std::less<>>;
+
+    /// The balance has changed, either way.
+    static constexpr Event<> EVENT_COINS_ADDED{"COINS_ADDED"};
+    /// Coins were gained, and the lifetime total already includes them.
+    static constexpr Event<> EVENT_COINS_EARNED{"COINS_EARNED"};
+
+    explicit Player(Context& context);
+
+    int getCoins() const { return coins_; }
+    void addCoins(int amount);
+    /// Check the balance first: spending more than it holds is an error that empties it.
+    void delCoins(int amount);
+
+    /// Levels nothing up; that is for whoever asks `levelUpAvailable`.
+    void addExp(int amount);
+    bool isAtLastLevel() const;
+    /// At the last level, the experience that this level itself required.
+    int nextLevelExp() const;
+    bool levelUpAvailable() const;
+    /// One level up: pays its reward, applies its unlocks and saves. Nothing at the last level.
+    void levelUp();
+
+    /// 0 while the power-up is locked.
+    int powerUpLevel(int powerUpId) const;
+    void unlockPowerUp(int powerUpId);
+    /// Saves.
+    void levelUpPowerUp(int powerUpId);
+    /// Whether some jab is unlocked; power-ups found in the world do not count.
+    bool isAnyPowerUpUnlocked() const;
+
+    void setNpcToHeroDistance(double distance) { npcToHeroDistance = distance; }
+
+    std::string serializeToJson() const;
+    void deserializeFromJson(const SaveReader& data);
+    /// Brings a loaded player in line with the level table. It may save, so every other record
+    /// must have been read.
+    void afterLoad();
+
+    int exp = 0;
+    int levelId = 1;
+    int unlockedSlotsCount = 1;
+    /// By power-up id; only unlocked ones have an entry.
+    std::map<int, int> powerUpLevels;
+    Names unlockedObstacles;
+    /// By achievement type: a counted kind's progress, or no count for a completed flag kind.
+    std::map<int, std::optional<double>> achievements;
+    Names unlockedCustomizations;
+    /// Asset names of what is worn.
+    std::optional<std::string> hat;
+    std::optional<std::string> body;
+    std::optional<std::string> shoes;
+    /// The tutorials already shown.
+    Names tutorial;
+    /// 1 for a hint that is used up; the wall-clock time while a chain of hints is running.
+    std::map<std::string, Millis, std::less<>> windowHints;
+    PowerUpsInventory powerUps;
+    MissionsPlayerState missions;
+    PlayerStatistics statistics;
+
+    // The rest is not saved.
+
+    /// The hero's lead over the primary pursuer, in world pixels.
+    double npcToHeroDistance = 0;
+    /// What level-ups have unlocked and no window has presented yet.
+    std::vector<std::string> newCollectables;
+    std::vector<std::string> newPowerUps;
+    std::vector<std::string> newJABs;
+    std::vector<std::string> newObstacles;
+    std::vector<std::string> newEnemies;
+    std::vector<std::string> newActions;
+
+private:
+    void unlockNewsOfLevel();
+    void unlockCollectable(const std::string& id);
+    std::optional<int> jabId(const std::string& name) const;
+    void syncWithLevel();
+    void readPowerUpLevels(const SaveReader& levels);
+    void readAchievements(const SaveReader& progress);
+
+    Context& c;
+    int coins_ = 0;
+};
+
+} // namespace qv
