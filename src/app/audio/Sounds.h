@@ -1,0 +1,69 @@
+#pragma once
+
+#include "app/audio/SoundsEnum.h"
+#include "platform/core/Owner.h"
+#include "platform/core/Units.h"
+#include "platform/host/Audio.h"
+
+#include <map>
+
+namespace qv {
+
+class Context;
+
+/// Plays the sound effects by name, holding back rapid repeats and following the sound switch.
+class Sounds final : public Owner {
+public:
+    static constexpr const char* SOUND_DIR = "media/sounds/";
+    static constexpr double DEFAULT_SOUNDS_VOLUME = 1;
+
+    /// Loads every effect, one after another, and then calls back.
+    Sounds(Context& c, Callback ready);
+
+    /// A negative volume -v means a random one between v / 2 and v.
+    void p(const SoundName& sound, double volume = DEFAULT_SOUNDS_VOLUME);
+    /// A negative start fraction means a random one. Without `restart`, a running loop goes on.
+    void playLooped(const SoundName& sound, double startFraction = 0, bool restart = true);
+    void stopPlayingLoop(const SoundName& sound);
+
+    /// Flips the player's switch, without saving it.
+    void toggleSound();
+    /// Going to the background stops everything, and coming back restarts nothing.
+    void suspend(bool active);
+
+private:
+    // A repeat this soon after a full play is dropped...
+    static constexpr Millis PLAY_ONCE_GAP = 30;
+    // ...and one up to this long after it is quiet, and at least the third gap from the last such.
+    static constexpr Millis PLAY_ONCE_GAP_QUIETLY = 110;
+    static constexpr Millis PLAY_ONCE_GAP_BETWEEN_QUIETLY = 40;
+    static constexpr double QUIET_SHARE = 0.4;
+    static constexpr double WARM_UP_VOLUME = 0.0005;
+
+    struct Effect {
+        std::shared_ptr<Sound> sound;
+        std::optional<Channel> channel;
+        std::optional<Millis> playTime;
+        std::optional<Millis> quietPlayTime;
+    };
+    using Effects = std::map<std::string, Effect, std::less<>>;
+
+    void loadNext();
+    void warmUp();
+    /// Null while sound is off, and for a name that is silent or failed to load.
+    Effects::value_type* pick(const SoundName& sound);
+    /// The share of its volume that a play of the effect gets now; 0 drops it.
+    double throttle(Effect& effect) const;
+    void start(Effects::value_type& file, const PlayOptions& options);
+    void stop(Effect& effect);
+    void stopAll();
+    bool& enabled();
+
+    Context& c;
+    Audio& audio_;
+    Callback ready_;
+    std::vector<std::string> pathsToLoad_;
+    Effects effects_;
+};
+
+} // namespace qv

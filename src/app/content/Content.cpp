@@ -1,0 +1,49 @@
+#include "app/content/Content.h"
+
+#include "app/assets/ContentScaledAssetsMap.h"
+#include "app/assets/ContentSkeletonAssets.h"
+#include "app/content/AtlasNames.h"
+#include "app/content/ContentEnums.h"
+#include "app/content/ContentObjectsJson.h"
+#include "app/content/DefaultValues.h"
+#include "app/content/Tips.h"
+
+#include <algorithm>
+
+namespace qv {
+
+Content::Content(Context& c, Callback done) : c(c), done_(std::move(done)) {}
+
+Content::~Content() = default;
+
+void Content::init() {
+    cntScaledAssetsAtlasMap = std::make_unique<ContentScaledAssetsMap>(c);
+    cntSkeletonAssets = std::make_unique<ContentSkeletonAssets>(c);
+    cntAtlasNames =
+        std::make_unique<ContentDocument<AtlasNames>>(c, ContentEnums::ATLAS_NAMES_JSON);
+    cntAtlasNames->load([this] {
+        if (cntAtlasNames->loaded()) {
+            loadTheRest();
+        }
+    });
+}
+
+template <class Reader, class... Arguments>
+void Content::load(std::unique_ptr<Reader>& reader, const Arguments&... arguments) {
+    reader = std::make_unique<Reader>(c, arguments...);
+    readers_.push_back(reader.get());
+    reader->load([this] { onReaderDone(); });
+}
+
+void Content::loadTheRest() {
+    load(cntDefaultvalues, ContentEnums::DEFAULT_VALUES);
+    load(cntTip, ContentEnums::TIP);
+}
+
+void Content::onReaderDone() {
+    if (done_ && std::ranges::all_of(readers_, &ContentLoader::loaded)) {
+        std::exchange(done_, nullptr)();
+    }
+}
+
+} // namespace qv

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/content/ContentLoader.h"
+
+namespace qv {
+
+template <class Entry>
+class ContentObjectsJson;
+
+class ContentScaledAssetsMap;
+class ContentSkeletonAssets;
+struct AtlasNames;
+struct DefaultValues;
+struct Tips;
+
+/// The rules and tuning of the game: one reader for each file of the content folder.
+class Content final {
+public:
+    /// `done` comes once every file is in, and never if one fails.
+    Content(Context& c, Callback done);
+    ~Content();
+
+    void init();
+
+    std::unique_ptr<ContentScaledAssetsMap> cntScaledAssetsAtlasMap;
+    std::unique_ptr<ContentSkeletonAssets> cntSkeletonAssets;
+    std::unique_ptr<ContentDocument<AtlasNames>> cntAtlasNames;
+
+    std::unique_ptr<ContentDocument<DefaultValues>> cntDefaultvalues;
+
+    std::unique_ptr<ContentDocument<Tips>> cntTip;
+
+private:
+    void loadTheRest();
+    template <class Reader, class... Arguments>
+    void load(std::unique_ptr<Reader>& reader, const Arguments&... arguments);
+    void onReaderDone();
+
+    Context& c;
+    Callback done_;
+    std::vector<const ContentLoader*> readers_;
+};
+
+} // namespace qv
