@@ -1,0 +1,95 @@
+#include "platform/desktop/DesktopHost.h"
+
+#include "platform/Runtime.h"
+#include "platform/core/FileError.h"
+#include "platform/desktop/DesktopInput.h"
+#include "platform/desktop/FramePacer.h"
+
+#include <SDL_events.h>
+
+#include <random>
+#include <thread>
+
+namespace qv {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+// While the display is stopped, the loop looks for events and feeds the audio this often.
+constexpr std::chrono::milliseconds IDLE_WAKE_INTERVAL{50};
+
+bool isWindowEvent(const SDL_Event& event, SDL_WindowEventID kind) {
+    return event.type == SDL_WINDOWEVENT && event.window.event == kind;
+}
+
+void sleepUntilNeeded(const Runtime& runtime, const FramePacer& pacer) {
+    const auto now = SteadyClock::now();
+    auto wake = runtime.isDisplayRunning() ? pacer.nextFrame() : now + IDLE_WAKE_INTERVAL;
+    if (const auto deadline = runtime.timers.nextDeadline()) {
+        const std::chrono::milliseconds wait(*deadline - runtime.host.clock.millis());
+        wake = std::min(wake, now + std::min(wait, IDLE_WAKE_INTERVAL));
+    }
+    std::this_thread::sleep_until(wake);
+}
+
+} // namespace
+
+DesktopHost::DesktopHost(const DesktopSettings& settings)
+    : random_(std::random_device()()),
+      window_(settings.title, settings.windowSize, GlWindow::Place::OnDisplay), renderer_(window_),
+      files_(DiskFiles::installed(settings.maker, settings.application)),
+      audio_(OpenAlAudio::Output::Speakers) {
+    setIcon(files_.applicationPath(settings.iconPath));
+    matchVsyncToDisplay();
+}
+
+Host DesktopHost::host() {
+    return {clock_, random_, files_, pictures_, renderer_, audio_, cipher_, device_, {}};
+}
+
+void DesktopHost::run(Runtime& runtime) {
+    DesktopInput input(window_, runtime);
+    FramePacer pacer;
+    while (!runtime.hasExited()) {
+        bool uncovered = false;
+        for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+            input.handle(event);
+            uncovered = uncovered || isWindowEvent(event, SDL_WINDOWEVENT_EXPOSED) ||
+                        isWindowEvent(event, SDL_WINDOWEVENT_SIZE_CHANGED);
+            if (isWindowEvent(event, SDL_WINDOWEVENT_DISPLAY_CHANGED)) {
+                matchVsyncToDisplay();
+            }
+        }
+        runtime.runTurns();
+
+        const auto now = SteadyClock::now();
+        if (runtime.isDisplayRunning() && now >= pacer.nextFrame()) {
+            pacer.frameBegan(now);
+            runtime.advanceFrame();
+            showFrame(runtime);
+        } else if (uncovered && !runtime.isDisplayRunning()) {
+            showFrame(runtime);
+        }
+        audio_.update();
+        sleepUntilNeeded(runtime, pacer);
+    }
+}
+
+void DesktopHost::setIcon(const std::string& path) {
+    try {
+        window_.setIcon(pictures_.decode(files_.read(path), path));
+    } catch (const FileError& error) {
+        device_.printError(error.what());
+    }
+}
+
+void DesktopHost::matchVsyncToDisplay() {
+    window_.setVsync(FramePacer::suitsVsync(window_.refreshRate()));
+}
+
+void DesktopHost::showFrame(Runtime& runtime) {
+    runtime.render();
+    window_.present();
+}
+
+} // namespace qv

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DiskFiles.h"
+#include "platform/desktop/OpenSslCipher.h"
+#include "platform/desktop/SeededRandom.h"
+#include "platform/desktop/SystemClock.h"
+#include "platform/desktop/audio/OpenAlAudio.h"
+#include "platform/desktop/video/GlRenderer.h"
+#include "platform/desktop/video/GlWindow.h"
+#include "platform/desktop/video/SdlPictures.h"
+#include "platform/host/Host.h"
+
+namespace qv {
+
+class Runtime;
+
+struct DesktopSettings {
+    std::string title;
+    PixelSize windowSize;
+    /// Relative to the application folder.
+    std::string iconPath;
+    /// These two name the folder of the private storage.
+    std::string maker;
+    std::string application;
+};
+
+/// A Linux desktop as a host: a window, the sound card, the disk, and the loop that serves them.
+class DesktopHost final {
+public:
+    /// Throws `std::runtime_error` when there is no window or no OpenGL to be had.
+    explicit DesktopHost(const DesktopSettings& settings);
+
+    Host host();
+    /// The window's size in pixels. A stage keeps its size when the window is resized later.
+    PixelSize screenSize() const { return window_.pixelSize(); }
+    /// Serves the runtime until it exits.
+    void run(Runtime& runtime);
+
+private:
+    void setIcon(const std::string& path);
+    void matchVsyncToDisplay();
+    void showFrame(Runtime& runtime);
+
+    SystemClock clock_;
+    SeededRandom random_;
+    GlWindow window_;
+    GlRenderer renderer_;
+    DiskFiles files_;
+    SdlPictures pictures_;
+    OpenAlAudio audio_;
+    OpenSslCipher cipher_;
+    DesktopDevice device_;
+};
+
+} // namespace qv

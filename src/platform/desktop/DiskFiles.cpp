@@ -1,0 +1,119 @@
+#include "platform/desktop/DiskFiles.h"
+
+#include "platform/core/FileError.h"
+#include "platform/desktop/Handle.h"
+
+#include <SDL_filesystem.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+using OpenFile = Handle<std::FILE, std::fclose>;
+
+// A path that nothing can be created under. Without a preference folder the game still runs, and
+// each save reports its failure.
+constexpr const char* NO_FOLDER = "/dev/null";
+
+[[noreturn]] void failWithErrno(const std::string& path) {
+    throw FileError(path, std::strerror(errno));
+}
+
+OpenFile openFile(const std::string& path, const char* mode) {
+    OpenFile file(std::fopen(path.c_str(), mode));
+    if (!file) {
+        failWithErrno(path);
+    }
+    return file;
+}
+
+} // namespace
+
+DiskFiles DiskFiles::installed(const std::string& maker, const std::string& application) {
+    const Handle<char, SDL_free> base(SDL_GetBasePath());
+    const Handle<char, SDL_free> preferences(SDL_GetPrefPath(maker.c_str(), application.c_str()));
+    return {base ? base.get() : ".", preferences ? preferences.get() : NO_FOLDER};
+}
+
+DiskFiles::DiskFiles(std::string applicationFolder, std::string storageFolder)
+    : applicationFolder_(std::move(applicationFolder)), storageFolder_(std::move(storageFolder)) {}
+
+std::string DiskFiles::applicationPath(std::string_view relative) const {
+    return fs::path(applicationFolder_) / fs::path(relative).relative_path();
+}
+
+std::string DiskFiles::storagePath(std::string_view relative) const {
+    return fs::path(storageFolder_) / fs::path(relative).relative_path();
+}
+
+bool DiskFiles::exists(const std::string& path) const {
+    std::error_code ignored;
+    return fs::exists(path, ignored);
+}
+
+bool DiskFiles::isFolder(const std::string& path) const {
+    std::error_code ignored;
+    return fs::is_directory(path, ignored);
+}
+
+std::vector<FolderEntry> DiskFiles::list(const std::string& folder) const {
+    std::vector<FolderEntry> entries;
+    try {
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+            entries.push_back({entry.path().filename(), entry.is_directory()});
+        }
+    } catch (const fs::filesystem_error& error) {
+        throw FileError(folder, error.code().message());
+    }
+    std::ranges::sort(entries, {}, &FolderEntry::name);
+    return entries;
+}
+
+std::string DiskFiles::read(const std::string& path) const {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error) {
+        throw FileError(path, error.message());
+    }
+    std::string bytes(size, '\0');
+    if (std::fread(bytes.data(), 1, size, openFile(path, "rb").get()) != size) {
+        throw FileError(path, "could not be read to its end");
+    }
+    return bytes;
+}
+
+void DiskFiles::write(const std::string& path, std::string_view bytes) {
+    // If the folder cannot be made, opening the file says why.
+    std::error_code ignored;
+    fs::create_directories(fs::path(path).parent_path(), ignored);
+
+    OpenFile file = openFile(path, "wb");
+    const bool written =
+        bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1;
+    // A full disk may show only when closing writes the last buffer.
+    if (!written || std::fclose(file.release()) != 0) {
+        failWithErrno(path);
+    }
+}
+
+void DiskFiles::sync(const std::string& path) {
+    const OpenFile file = openFile(path, "rb");
+    if (fsync(fileno(file.get())) != 0) {
+        failWithErrno(path);
+    }
+}
+
+void DiskFiles::rename(const std::string& from, const std::string& to) {
+    if (std::rename(from.c_str(), to.c_str()) != 0) {
+        failWithErrno(to);
+    }
+}
+
+} // namespace qv

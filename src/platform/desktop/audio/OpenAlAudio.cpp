@@ -1,0 +1,85 @@
+#include "platform/desktop/audio/OpenAlAudio.h"
+
+#include "platform/desktop/audio/SoundDevice.h"
+#include "platform/desktop/audio/Voice.h"
+
+#include <algorithm>
+
+namespace qv {
+
+OpenAlAudio::OpenAlAudio(Output output) {
+    if (output == Output::Speakers) {
+        device_ = SoundDevice::openSpeakers();
+    } else if (output == Output::Loopback) {
+        device_ = SoundDevice::openLoopback(LOOPBACK_RATE);
+    }
+}
+
+OpenAlAudio::~OpenAlAudio() = default;
+
+std::shared_ptr<Sound> OpenAlAudio::loadEffect(const std::string& path) {
+    return std::make_shared<DecodedSound>(path, device_);
+}
+
+std::shared_ptr<Sound> OpenAlAudio::openTrack(const std::string& path) {
+    return std::make_shared<StreamedSound>(path);
+}
+
+std::optional<Channel> OpenAlAudio::play(const std::shared_ptr<Sound>& sound,
+                                         const PlayOptions& options) {
+    update();
+    const auto* track = dynamic_cast<const StreamedSound*>(sound.get());
+    if (!sound || !hasFreeChannel(track != nullptr)) {
+        return std::nullopt;
+    }
+    const Channel channel{++lastChannel_};
+    if (device_) {
+        voices_.emplace(channel, track != nullptr
+                                     ? std::make_unique<Voice>(*track, options, device_)
+                                     : std::make_unique<Voice>(
+                                           dynamic_cast<const DecodedSound&>(*sound), options));
+    }
+    return channel;
+}
+
+void OpenAlAudio::setVolume(Channel channel, double volume) {
+    if (const auto found = voices_.find(channel); found != voices_.end()) {
+        found->second->setVolume(volume);
+    }
+}
+
+void OpenAlAudio::stop(Channel channel) {
+    voices_.erase(channel);
+}
+
+void OpenAlAudio::stopAll() {
+    voices_.clear();
+}
+
+void OpenAlAudio::update() {
+    if (device_ && !device_->isConnected()) {
+        voices_.clear();
+        device_.reset();
+    }
+    std::erase_if(voices_, [](const auto& entry) { return !entry.second->feed(); });
+}
+
+std::vector<float> OpenAlAudio::mix(std::size_t frames) {
+    constexpr std::size_t SAMPLES_BETWEEN_UPDATES = 2048;
+    std::vector<float> samples(frames * 2);
+    for (std::span rest(samples); device_ && !rest.empty();) {
+        const std::size_t count = std::min(rest.size(), SAMPLES_BETWEEN_UPDATES);
+        device_->mix(rest.first(count));
+        rest = rest.subspan(count);
+        update();
+    }
+    return samples;
+}
+
+bool OpenAlAudio::hasFreeChannel(bool forTrack) const {
+    const auto busy = std::ranges::count_if(
+        voices_, [&](const auto& entry) { return entry.second->isTrack() == forTrack; });
+    return busy < (forTrack ? TRACK_CHANNELS : EFFECT_CHANNELS);
+}
+
+} // namespace qv

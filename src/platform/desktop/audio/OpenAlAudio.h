@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/host/Audio.h"
+
+#include <map>
+#include <vector>
+
+namespace qv {
+
+class SoundDevice;
+class Voice;
+
+/// Mixes with OpenAL what libmpg123 decodes.
+class OpenAlAudio final : public Audio {
+public:
+    static constexpr int EFFECT_CHANNELS = 32;
+    static constexpr int TRACK_CHANNELS = 4;
+    static constexpr int LOOPBACK_RATE = 44100;
+
+    enum class Output {
+        /// Silent when the machine has none.
+        Speakers,
+        /// Heard only through `mix`.
+        Loopback,
+        None,
+    };
+
+    explicit OpenAlAudio(Output output);
+    ~OpenAlAudio() override;
+
+    std::shared_ptr<Sound> loadEffect(const std::string& path) override;
+    std::shared_ptr<Sound> openTrack(const std::string& path) override;
+
+    std::optional<Channel> play(const std::shared_ptr<Sound>& sound,
+                                const PlayOptions& options) override;
+    void setVolume(Channel channel, double volume) override;
+    void stop(Channel channel) override;
+    void stopAll() override;
+
+    /// Keeps tracks and repeats going and frees the channels of ended sounds. Call it every frame.
+    void update();
+    /// The next stretch of the loopback output, as interleaved stereo.
+    std::vector<float> mix(std::size_t frames);
+
+private:
+    bool hasFreeChannel(bool forTrack) const;
+
+    std::shared_ptr<SoundDevice> device_;
+    std::map<Channel, std::unique_ptr<Voice>> voices_;
+    std::uint64_t lastChannel_ = 0;
+};
+
+} // namespace qv

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/core/Bitmap.h"
+#include "platform/desktop/video/Letterbox.h"
+
+#include <memory>
+#include <string>
+
+namespace qv {
+
+/// A resizable window whose OpenGL ES 2.0 context is current for as long as it lives. There is one
+/// at a time.
+class GlWindow final {
+public:
+    enum class Place {
+        OnDisplay,
+        /// Drawn in memory; needs no display.
+        Offscreen,
+    };
+
+    /// Throws `std::runtime_error` when there is no window or no context to be had.
+    GlWindow(const std::string& title, PixelSize size, Place place);
+    ~GlWindow();
+
+    /// In the units of the mouse's position.
+    PixelSize size() const;
+    /// More than `size` on a high-density display.
+    PixelSize pixelSize() const;
+    /// Of the display that the window is on; 0 when unknown.
+    int refreshRate() const;
+
+    void setIcon(const Bitmap& icon);
+    void setVsync(bool on);
+    /// Shows what has been drawn.
+    void present();
+
+private:
+    struct Handles;
+
+    std::unique_ptr<Handles> handles_;
+};
+
+} // namespace qv
