@@ -1,6 +1,8 @@
+#include "app/BuildSettings.h"
 #include "app/Quorvel.h"
 #include "platform/Runtime.h"
 #include "platform/desktop/DesktopHost.h"
+#include "progress/LocalServices.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +14,7 @@ int main() try {
                              .maker = "vandrelgames",
                              .application = "quorvel"});
     qv::Runtime runtime(desktop.host(), desktop.screenSize().width, desktop.screenSize().height);
+    qv::LocalServices services(runtime, qv::BuildSettings::DESKTOP_STORE_URL);
     qv::Quorvel game(runtime);
     desktop.run(runtime);
     return EXIT_SUCCESS;

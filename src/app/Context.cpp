@@ -15,6 +15,12 @@
 #include "app/splash/SplashLoader.h"
 #include "app/splash/SplashScreen.h"
 #include "platform/Runtime.h"
+#include "progress/MainModel.h"
+#include "progress/achievements/AchievementService.h"
+#include "progress/social/FbNativeService.h"
+#include "progress/social/LocalNotifications.h"
+#include "progress/social/RateBox.h"
+#include "progress/social/TwitterNativeAndroid.h"
 
 namespace qv {
 namespace {
@@ -36,7 +42,10 @@ Context::Context(Runtime& platform)
       clock(platform.host.clock), random(platform.host.random), device(platform.host.device),
       iOS(device.manufacturer().find("iOS") != std::string::npos) {
     setAlpha(ROOT_ALPHA);
+    notifications = std::make_unique<LocalNotifications>(*this);
+    notifications->killAllNotifications();
     gstats = std::make_unique<GStats>(*this);
+    rateBox = std::make_unique<RateBox>(*this);
     on(ENTER_FRAME, this, &Context::refreshNow);
 }
 
@@ -75,6 +84,9 @@ void Context::splashScreenReady() {
 
 void Context::initializationStart() {
     removeLogoCallback_();
+    mainModel = std::make_unique<MainModel>(*this);
+    mainModel->init();
+    achievementService = AchievementService::start(*this);
     assets = std::make_unique<Assets>(*this);
     skeletonAssets = std::make_unique<SkeletonAssets>(*this);
     collisionsData = std::make_unique<Resources>(*this);
@@ -93,6 +105,8 @@ void Context::onAssetsLoaded() {
 
 void Context::onSoundsReady() {
     music = std::make_unique<Music>(*this);
+    fb = std::make_unique<FbNativeService>(*this);
+    twitterService = std::make_unique<TwitterNativeAndroid>(*this);
     splashScreen_->update(BAR_SOUNDS);
     trackStep("onSoundsReady");
     splashScreen_->update(BAR_FONTS_LOADING);
@@ -117,9 +131,13 @@ void Context::removeSplashScreen() {
 }
 
 void Context::onSplashRemoved() {
+    rateBox->initRating();
     std::exchange(splashScreen_, nullptr)->removeFromParent();
     splashLoader.reset();
     trackStep("onSplashRemoved");
+    if (!mainModel->appEverLaunched) {
+        gstats->trackView("FirstOpen");
+    }
     gstats->switchManualDispatching(true);
 }
 

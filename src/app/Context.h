@@ -11,20 +11,26 @@
 
 namespace qv {
 
+class AchievementService;
 class Assets;
 class Content;
 class Engine;
+class FbService;
 class Fonts;
 class GStats;
 class I18n;
 class LayoutsManager;
+class LocalNotifications;
+class MainModel;
 class Music;
+class RateBox;
 class Resources;
 class Runtime;
 class SkeletonAssets;
 class Sounds;
 class SplashLoader;
 class SplashScreen;
+class TwitterService;
 class WindowsManager;
 struct DefaultValues;
 
@@ -55,10 +61,14 @@ public:
     /// The frame clock: `clock.millis()` as it stood when this frame began.
     Millis now = 0;
 
+    std::unique_ptr<LocalNotifications> notifications;
     std::unique_ptr<GStats> gstats;
+    std::unique_ptr<RateBox> rateBox;
     std::unique_ptr<Content> cnt;
     std::unique_ptr<I18n> i18n;
     std::unique_ptr<SplashLoader> splashLoader;
+    std::unique_ptr<MainModel> mainModel;
+    std::unique_ptr<AchievementService> achievementService;
     std::unique_ptr<Assets> assets;
     std::unique_ptr<SkeletonAssets> skeletonAssets;
     std::unique_ptr<Resources> collisionsData;
@@ -66,6 +76,8 @@ public:
     std::unique_ptr<Resources> staticData;
     std::unique_ptr<Sounds> s;
     std::unique_ptr<Music> music;
+    std::unique_ptr<FbService> fb;
+    std::unique_ptr<TwitterService> twitterService;
     std::unique_ptr<Fonts> fonts;
     std::shared_ptr<LayoutsManager> layouts;
     /// Both belong to the game layout.

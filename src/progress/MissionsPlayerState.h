@@ -2,10 +2,10 @@
 
 #include <map>
 #include <optional>
-#include <string>
 
 namespace qv {
 
+class JsonWriter;
 class SaveReader;
 
 struct MissionRecord {
@@ -26,7 +26,7 @@ public:
     void finishMission(int id);
     void initDefault() { *this = {}; }
 
-    std::string serializeToJson() const;
+    void serializeToJson(JsonWriter& player) const;
     void deserializeFromJson(const SaveReader& player);
 
     /// Every mission ever given, by id.

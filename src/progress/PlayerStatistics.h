@@ -12,6 +12,7 @@
 namespace qv {
 
 class Context;
+class JsonWriter;
 class SaveReader;
 
 /// The player's lifetime totals and records, under the keys of `PlayerStatsTypes`.
@@ -38,7 +39,7 @@ public:
     /// Drops the oldest distance from a full series.
     void appendToRunSerie(int distance);
 
-    std::string serializeToJson() const;
+    void serializeToJson(JsonWriter& player) const;
     void deserialize(const SaveReader& player);
 
     const PlayerStatsTypes types;

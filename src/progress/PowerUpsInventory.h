@@ -1,10 +1,10 @@
 #pragma once
 
 #include <map>
-#include <string>
 
 namespace qv {
 
+class JsonWriter;
 class SaveReader;
 
 /// How many of each jab, and how many extra lives, the player owns between runs.
@@ -17,7 +17,7 @@ public:
     int getPowerUpCount(int id) const;
     void initDefault() { powerUps_.clear(); }
 
-    std::string serializeToJson() const;
+    void serializeToJson(JsonWriter& player) const;
     void deserializeFromJson(const SaveReader& player);
 
 private:

@@ -2,8 +2,10 @@
 
 #include "app/assets/ContentScaledAssetsMap.h"
 #include "app/assets/ContentSkeletonAssets.h"
+#include "app/content/AchievementTable.h"
 #include "app/content/AtlasNames.h"
 #include "app/content/ContentEnums.h"
+#include "app/content/ContentLevelUp.h"
 #include "app/content/ContentObjectsJson.h"
 #include "app/content/DefaultValues.h"
 #include "app/content/Tips.h"
@@ -37,6 +39,8 @@ void Content::load(std::unique_ptr<Reader>& reader, const Arguments&... argument
 
 void Content::loadTheRest() {
     load(cntDefaultvalues, ContentEnums::DEFAULT_VALUES);
+    load(cntLevelUp, ContentEnums::LEVEL_UP);
+    load(cntAchievements, ContentEnums::ACHIEVEMENTS);
     load(cntTip, ContentEnums::TIP);
 }
 

@@ -7,8 +7,10 @@ namespace qv {
 template <class Entry>
 class ContentObjectsJson;
 
+class ContentLevelUp;
 class ContentScaledAssetsMap;
 class ContentSkeletonAssets;
+struct AchievementTable;
 struct AtlasNames;
 struct DefaultValues;
 struct Tips;
@@ -28,6 +30,8 @@ public:
 
     std::unique_ptr<ContentDocument<DefaultValues>> cntDefaultvalues;
 
+    std::unique_ptr<ContentLevelUp> cntLevelUp;
+    std::unique_ptr<ContentDocument<AchievementTable>> cntAchievements;
     std::unique_ptr<ContentDocument<Tips>> cntTip;
 
 private:

@@ -44,6 +44,10 @@ bool Json::isNull() const {
     return value_->is_null();
 }
 
+bool Json::isBool() const {
+    return value_->is_boolean();
+}
+
 bool Json::isNumber() const {
     return value_->is_number();
 }

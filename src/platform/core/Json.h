@@ -23,6 +23,7 @@ public:
     static Json parse(std::string_view text, const std::string& file);
 
     bool isNull() const;
+    bool isBool() const;
     bool isNumber() const;
     bool isText() const;
     bool isList() const;

@@ -26,6 +26,11 @@ Integer truncate(double value) {
     return static_cast<Integer>(value);
 }
 
+/// A sum that stops at the limits of `int`.
+inline int saturatedSum(int first, int second) {
+    return truncate(static_cast<double>(first) + second);
+}
+
 /// Rounds halves towards positive infinity, so -2.5 gives -2.
 inline double roundHalfUp(double value) {
     return std::floor(value + 0.5);

@@ -40,6 +40,17 @@ public:
         sync(temporary);
         rename(temporary, path);
     }
+
+    /// Keeps an unreadable file under a name that no other file has, and returns that name.
+    std::string moveAside(const std::string& path) {
+        for (int number = 1;; ++number) {
+            std::string aside = path + ".unreadable-" + std::to_string(number);
+            if (!exists(aside)) {
+                rename(path, aside);
+                return aside;
+            }
+        }
+    }
 };
 
 } // namespace qv

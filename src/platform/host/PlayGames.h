@@ -15,6 +15,7 @@ public:
 
     /// Not every device of a platform has the service installed.
     virtual bool isSupported() = 0;
+    virtual bool worksOffline() const { return false; }
     /// Needed once, before anything below.
     virtual void createClient() = 0;
     /// Answers later, with an event.

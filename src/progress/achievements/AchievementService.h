@@ -30,6 +30,8 @@ public:
                                    std::string_view /*id*/) {}
     virtual void showLeaderBoard() {}
     virtual void showAchievements() {}
+    /// Whether the service can be reached without a network.
+    virtual bool worksOffline() const { return false; }
 
     bool isLoggedIn() const { return isLoggedIn_; }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/core/Owner.h"
 #include "progress/save/SaveCipher.h"
 
 #include <string>
@@ -8,6 +7,7 @@
 namespace qv {
 
 class Context;
+class Files;
 class MainModel;
 class SaveReader;
 
@@ -28,8 +28,8 @@ private:
     SaveReader readFile() const;
     void moveUnreadableFileAside();
 
-    Context& c;
     MainModel& model_;
+    Files& files_;
     SaveCipher cipher_;
     std::string path_;
     // While an unreadable file could not be moved aside, saving would destroy it.

@@ -1,0 +1,39 @@
+#include "progress/MainModel.h"
+
+#include "app/Context.h"
+#include "app/GStats.h"
+#include "platform/Runtime.h"
+#include "platform/host/Clock.h"
+#include "progress/save/SaveReader.h"
+
+namespace qv {
+
+MainModel::MainModel(Context& context)
+    : saveManager(context, *this), player(context), currentWorld(context), c(context) {
+    c.runtime.on(Runtime::EXITING, this, &MainModel::saveBeforeExit);
+}
+
+void MainModel::init() {
+    const SaveReader data = saveManager.loadData();
+    player.deserializeFromJson(data);
+    settings.deserializeFromJson(data);
+    store.deserializeFromJson(data);
+    player.afterLoad();
+    reportDailyActivity();
+}
+
+void MainModel::saveBeforeExit() {
+    // A listener that fails must not cost the player the save.
+    c.runtime.errors.guard([this] { dispatch(BEFORE_EXIT_SAVE); });
+    saveManager.saveData();
+}
+
+void MainModel::reportDailyActivity() {
+    const Millis now = c.clock.wallMillis();
+    if (settings.lastLogin < now - MS_IN_DAY) {
+        settings.lastLogin = now;
+        c.gstats->trackEvent("player", "model", "DAU");
+    }
+}
+
+} // namespace qv
