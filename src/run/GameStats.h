@@ -37,7 +37,6 @@ public:
 
 private:
     static constexpr double SPEED_UP_EXPONENT = 0.75;
-    static constexpr std::size_t RUNS_IN_SERIE = 5;
 
     struct RunClock {
         Millis start = 0;

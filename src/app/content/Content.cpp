@@ -4,10 +4,13 @@
 #include "app/assets/ContentSkeletonAssets.h"
 #include "app/content/AchievementTable.h"
 #include "app/content/AtlasNames.h"
+#include "app/content/ContentCollisions.h"
 #include "app/content/ContentEnums.h"
 #include "app/content/ContentLevelUp.h"
 #include "app/content/ContentObjectsJson.h"
 #include "app/content/DefaultValues.h"
+#include "app/content/HeroEntry.h"
+#include "app/content/PhysicsContent.h"
 #include "app/content/Tips.h"
 
 #include <algorithm>
@@ -38,6 +41,9 @@ void Content::load(std::unique_ptr<Reader>& reader, const Arguments&... argument
 }
 
 void Content::loadTheRest() {
+    load(cntHero, ContentEnums::HERO_JSON);
+    load(cntPhysics, ContentEnums::PHYSICS_JSON);
+    load(cntCollisions, ContentEnums::COLLISION_JSON);
     load(cntDefaultvalues, ContentEnums::DEFAULT_VALUES);
     load(cntLevelUp, ContentEnums::LEVEL_UP);
     load(cntAchievements, ContentEnums::ACHIEVEMENTS);

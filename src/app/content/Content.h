@@ -7,12 +7,15 @@ namespace qv {
 template <class Entry>
 class ContentObjectsJson;
 
+class ContentCollisions;
 class ContentLevelUp;
 class ContentScaledAssetsMap;
 class ContentSkeletonAssets;
 struct AchievementTable;
 struct AtlasNames;
 struct DefaultValues;
+struct HeroEntry;
+struct PhysicsContent;
 struct Tips;
 
 /// The rules and tuning of the game: one reader for each file of the content folder.
@@ -27,6 +30,10 @@ public:
     std::unique_ptr<ContentScaledAssetsMap> cntScaledAssetsAtlasMap;
     std::unique_ptr<ContentSkeletonAssets> cntSkeletonAssets;
     std::unique_ptr<ContentDocument<AtlasNames>> cntAtlasNames;
+
+    std::unique_ptr<ContentDocument<std::map<std::string, HeroEntry, std::less<>>>> cntHero;
+    std::unique_ptr<ContentDocument<PhysicsContent>> cntPhysics;
+    std::unique_ptr<ContentCollisions> cntCollisions;
 
     std::unique_ptr<ContentDocument<DefaultValues>> cntDefaultvalues;
 

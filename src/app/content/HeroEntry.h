@@ -2,7 +2,6 @@
 
 #include "app/content/CharacterShape.h"
 
-#include <map>
 #include <string>
 
 namespace qv {
@@ -18,8 +17,5 @@ struct HeroEntry : CharacterShape {
 
     static HeroEntry fromJson(const Json& source);
 };
-
-/// hero.json: the entries by hero id.
-using HeroEntries = std::map<std::string, HeroEntry, std::less<>>;
 
 } // namespace qv
