@@ -8,8 +8,11 @@
 #include "app/content/ContentEnums.h"
 #include "app/content/ContentLevelUp.h"
 #include "app/content/ContentObjectsJson.h"
+#include "app/content/ContentPowerUps.h"
 #include "app/content/DefaultValues.h"
 #include "app/content/HeroEntry.h"
+#include "app/content/NpcActions.h"
+#include "app/content/NpcEntry.h"
 #include "app/content/PhysicsContent.h"
 #include "app/content/Tips.h"
 
@@ -45,6 +48,9 @@ void Content::loadTheRest() {
     load(cntPhysics, ContentEnums::PHYSICS_JSON);
     load(cntCollisions, ContentEnums::COLLISION_JSON);
     load(cntDefaultvalues, ContentEnums::DEFAULT_VALUES);
+    load(cntNpc, ContentEnums::NPC_JSON);
+    load(cntNpcInteractions, ContentEnums::NPC_INTERACTIONS);
+    load(cntPowerUp, ContentEnums::POWER_UP);
     load(cntLevelUp, ContentEnums::LEVEL_UP);
     load(cntAchievements, ContentEnums::ACHIEVEMENTS);
     load(cntTip, ContentEnums::TIP);

@@ -9,12 +9,15 @@ class ContentObjectsJson;
 
 class ContentCollisions;
 class ContentLevelUp;
+class ContentPowerUps;
 class ContentScaledAssetsMap;
 class ContentSkeletonAssets;
 struct AchievementTable;
 struct AtlasNames;
 struct DefaultValues;
 struct HeroEntry;
+struct NpcActions;
+struct NpcEntry;
 struct PhysicsContent;
 struct Tips;
 
@@ -36,6 +39,9 @@ public:
     std::unique_ptr<ContentCollisions> cntCollisions;
 
     std::unique_ptr<ContentDocument<DefaultValues>> cntDefaultvalues;
+    std::unique_ptr<ContentDocument<std::map<std::string, NpcEntry, std::less<>>>> cntNpc;
+    std::unique_ptr<ContentDocument<NpcActions>> cntNpcInteractions;
+    std::unique_ptr<ContentPowerUps> cntPowerUp;
 
     std::unique_ptr<ContentLevelUp> cntLevelUp;
     std::unique_ptr<ContentDocument<AchievementTable>> cntAchievements;
