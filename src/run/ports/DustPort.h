@@ -9,7 +9,7 @@ public:
 
     virtual void surfaceHitAt(double x, double y, double scale = 1) = 0;
     virtual void putGreenGrenadeSmogAt(double x, double y) = 0;
-    virtual void putDarkSmogAt(double x, double y) = 0;
+    virtual void putDarkSmogAt(double x, double y, bool big = false) = 0;
 };
 
 } // namespace qv

@@ -1,0 +1,25 @@
+#include "app/content/ContentMissions.h"
+
+#include "app/Console.h"
+
+namespace qv {
+
+const MissionEntry* ContentMissions::getById(int id) const {
+    const auto found = missionsById.find(id);
+    return found == missionsById.end() ? nullptr : &found->second;
+}
+
+void ContentMissions::onLoaded(const Json& root) {
+    root.readIfPresent("maxActiveMissionsAtTime", maxActiveMissionsAtTime);
+    for (const MissionEntry& entry : root.get<std::vector<MissionEntry>>("missions", {})) {
+        const auto [stored, isNew] = missionsById.emplace(entry.id, entry);
+        if (isNew) {
+            missions.push_back(&stored->second);
+            ++missionsNum;
+        } else {
+            Console::logError("Missions' ids doubled in content:", entry.id);
+        }
+    }
+}
+
+} // namespace qv

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/core/Owner.h"
+
+#include <string_view>
+
+namespace qv {
+
+class Context;
+class EngineContext;
+class GameStateToWndMediator;
+struct GameStateContext;
+
+/// A part of the tutorial, which each player goes through once. It owns its timers.
+class TutorialStep : public Owner {
+public:
+    TutorialStep(Context& c, GameStateContext& gsc, EngineContext& ec)
+        : c_(c), gsc_(gsc), ec_(ec) {}
+
+protected:
+    /// Marks a step as shown in the player's record; false if it already was.
+    bool claim(std::string_view name);
+    /// The same for a step of the guided run, which a player above level 1 no longer gets.
+    bool claimForBeginner(std::string_view name);
+    GameStateToWndMediator& hud() const;
+
+    Context& c_;
+    GameStateContext& gsc_;
+    EngineContext& ec_;
+};
+
+} // namespace qv
