@@ -4,17 +4,24 @@
 #include "app/assets/ContentSkeletonAssets.h"
 #include "app/content/AchievementTable.h"
 #include "app/content/AtlasNames.h"
+#include "app/content/CollectableEntry.h"
+#include "app/content/ContentAssets.h"
 #include "app/content/ContentCollisions.h"
 #include "app/content/ContentEnums.h"
 #include "app/content/ContentLevelUp.h"
 #include "app/content/ContentObjectsJson.h"
 #include "app/content/ContentPowerUps.h"
+#include "app/content/ContentWorldPhases.h"
 #include "app/content/DefaultValues.h"
 #include "app/content/HeroEntry.h"
+#include "app/content/ModuleEntry.h"
 #include "app/content/NpcActions.h"
 #include "app/content/NpcEntry.h"
 #include "app/content/PhysicsContent.h"
+#include "app/content/PlatformEntry.h"
+#include "app/content/SerieEntry.h"
 #include "app/content/Tips.h"
+#include "app/content/WorldContent.h"
 
 #include <algorithm>
 
@@ -47,11 +54,20 @@ void Content::loadTheRest() {
     load(cntHero, ContentEnums::HERO_JSON);
     load(cntPhysics, ContentEnums::PHYSICS_JSON);
     load(cntCollisions, ContentEnums::COLLISION_JSON);
+    load(cntAssets, ContentEnums::ASSETS_JSON);
+    load(cntWorld, ContentEnums::WORLDS_JSON);
+    load(cntWorldPhases, ContentEnums::WORLD_PHASES_JSON);
     load(cntDefaultvalues, ContentEnums::DEFAULT_VALUES);
     load(cntNpc, ContentEnums::NPC_JSON);
     load(cntNpcInteractions, ContentEnums::NPC_INTERACTIONS);
     load(cntPowerUp, ContentEnums::POWER_UP);
     load(cntLevelUp, ContentEnums::LEVEL_UP);
+    load(cntCollectables, ContentEnums::COLLECTABLES_JSON,
+         ContentEnums::COLLECTABLES_JSON_PROPERTY);
+    load(cntCollectableSeries, ContentEnums::COLLECTABLE_SERIES_JSON,
+         ContentEnums::COLLECTABLES_SERIES_JSON_PROPERTY);
+    load(cntPlatforms, ContentEnums::PLATFORMS_JSON, ContentEnums::PLATFORMS_JSON_PROPERTY);
+    load(cntModules, ContentEnums::MODULES_JSON, ContentEnums::MODULES_JSON_PROPERTY);
     load(cntAchievements, ContentEnums::ACHIEVEMENTS);
     load(cntTip, ContentEnums::TIP);
 }

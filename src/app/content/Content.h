@@ -7,19 +7,26 @@ namespace qv {
 template <class Entry>
 class ContentObjectsJson;
 
+class ContentAssets;
 class ContentCollisions;
 class ContentLevelUp;
 class ContentPowerUps;
 class ContentScaledAssetsMap;
 class ContentSkeletonAssets;
+class ContentWorldPhases;
 struct AchievementTable;
 struct AtlasNames;
+struct CollectableEntry;
 struct DefaultValues;
 struct HeroEntry;
+struct ModuleEntry;
 struct NpcActions;
 struct NpcEntry;
 struct PhysicsContent;
+struct PlatformEntry;
+struct SerieEntry;
 struct Tips;
+struct WorldContent;
 
 /// The rules and tuning of the game: one reader for each file of the content folder.
 class Content final {
@@ -38,12 +45,20 @@ public:
     std::unique_ptr<ContentDocument<PhysicsContent>> cntPhysics;
     std::unique_ptr<ContentCollisions> cntCollisions;
 
+    std::unique_ptr<ContentAssets> cntAssets;
+    /// By world id.
+    std::unique_ptr<ContentDocument<std::map<std::string, WorldContent>>> cntWorld;
+    std::unique_ptr<ContentWorldPhases> cntWorldPhases;
     std::unique_ptr<ContentDocument<DefaultValues>> cntDefaultvalues;
     std::unique_ptr<ContentDocument<std::map<std::string, NpcEntry, std::less<>>>> cntNpc;
     std::unique_ptr<ContentDocument<NpcActions>> cntNpcInteractions;
     std::unique_ptr<ContentPowerUps> cntPowerUp;
 
     std::unique_ptr<ContentLevelUp> cntLevelUp;
+    std::unique_ptr<ContentObjectsJson<CollectableEntry>> cntCollectables;
+    std::unique_ptr<ContentObjectsJson<SerieEntry>> cntCollectableSeries;
+    std::unique_ptr<ContentObjectsJson<PlatformEntry>> cntPlatforms;
+    std::unique_ptr<ContentObjectsJson<ModuleEntry>> cntModules;
     std::unique_ptr<ContentDocument<AchievementTable>> cntAchievements;
     std::unique_ptr<ContentDocument<Tips>> cntTip;
 

@@ -1,0 +1,46 @@
+#include "app/content/ContentWorldPhases.h"
+
+#include "app/Console.h"
+
+namespace qv {
+
+void ContentWorldPhases::onLoaded(const Json& root) {
+    root["settings"].read("defaultPhase", settings.defaultPhase);
+    if (!root.has("phases")) {
+        return;
+    }
+    std::vector<Json> accepted;
+    for (const Json& item : root["phases"].items()) {
+        const auto phase = item.as<PhaseEntry>();
+        if (phasesById.emplace(phase.id, phase).second) {
+            accepted.push_back(item);
+        } else {
+            Console::logError("Phase duplicated in content:", phase.id);
+        }
+    }
+    for (const Json& item : accepted) {
+        readSuccessors(item);
+    }
+}
+
+void ContentWorldPhases::readSuccessors(const Json& phase) {
+    const auto id = phase.get<std::string>("id");
+    if (!phase.has("nextPhase")) {
+        Console::logError("Phase has no nextPhase property.", id);
+        return;
+    }
+    auto& successors = phasesNextPPs[id];
+    for (const Json& item : phase["nextPhase"].items()) {
+        const auto nextId = item.get<std::string>("id");
+        const auto next = phasesById.find(nextId);
+        if (next == phasesById.end()) {
+            Console::logError("Got corrupted phaseId '" + nextId +
+                                  "' in nextPhase list of phase named with id:",
+                              id);
+            continue;
+        }
+        successors.insert(successors.end(), std::max(item.get<int>("probPwr"), 0), &next->second);
+    }
+}
+
+} // namespace qv
