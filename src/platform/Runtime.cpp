@@ -45,13 +45,15 @@ void Runtime::runTurns() {
 }
 
 void Runtime::advanceFrame() {
-    if (!displayRunning_ || exited_) {
+    if (exited_) {
         return;
     }
     const Millis now = host.clock.millis();
     const auto passed = static_cast<double>(now - std::exchange(lastFrame_, now));
     tweens.advance(passed / MILLIS_PER_SECOND);
-    stage_->broadcastFrame(passed / MILLIS_PER_SECOND);
+    if (displayRunning_) {
+        stage_->broadcastFrame(passed / MILLIS_PER_SECOND);
+    }
 }
 
 void Runtime::render() {

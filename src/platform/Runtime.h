@@ -56,7 +56,8 @@ public:
     /// Puts the application's scene on the stage, beneath the overlay.
     void setRoot(std::shared_ptr<Node> root);
 
-    /// While the display is stopped there are no frames and no new touches; timers go on.
+    /// While the display is stopped there are no frames and no new touches; timers and tweens go
+    /// on.
     void setDisplayRunning(bool running) { displayRunning_ = running; }
     bool isDisplayRunning() const { return displayRunning_; }
     /// Draws the stage's top-left corner into a picture of this size.
@@ -69,7 +70,7 @@ public:
 
     /// Fires due timers and completed loads, and those they start, for up to a frame's time.
     void runTurns();
-    /// Advances the tweens and sends the frame event; does nothing while the display is stopped.
+    /// Advances the tweens and, unless the display is stopped, sends the frame event.
     void advanceFrame();
     void render();
     /// The position is in stage coordinates.

@@ -15,7 +15,7 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-// While the display is stopped, the loop looks for events and feeds the audio this often.
+// While the display is stopped, events, tweens and audio are served this often.
 constexpr std::chrono::milliseconds IDLE_WAKE_INTERVAL{50};
 
 bool isWindowEvent(const SDL_Event& event, SDL_WindowEventID kind) {
@@ -63,12 +63,14 @@ void DesktopHost::run(Runtime& runtime) {
         runtime.runTurns();
 
         const auto now = SteadyClock::now();
-        if (runtime.isDisplayRunning() && now >= pacer.nextFrame()) {
+        const bool frameDue = now >= pacer.nextFrame();
+        if (frameDue) {
             pacer.frameBegan(now);
             runtime.advanceFrame();
-            showFrame(runtime);
-        } else if (uncovered && !runtime.isDisplayRunning()) {
-            showFrame(runtime);
+        }
+        if (runtime.isDisplayRunning() ? frameDue : uncovered) {
+            runtime.render();
+            window_.present();
         }
         audio_.update();
         sleepUntilNeeded(runtime, pacer);
@@ -85,11 +87,6 @@ void DesktopHost::setIcon(const std::string& path) {
 
 void DesktopHost::matchVsyncToDisplay() {
     window_.setVsync(FramePacer::suitsVsync(window_.refreshRate()));
-}
-
-void DesktopHost::showFrame(Runtime& runtime) {
-    runtime.render();
-    window_.present();
 }
 
 } // namespace qv

@@ -40,7 +40,6 @@ public:
 private:
     void setIcon(const std::string& path);
     void matchVsyncToDisplay();
-    void showFrame(Runtime& runtime);
 
     SystemClock clock_;
     SeededRandom random_;

@@ -25,7 +25,10 @@ void Container::addChildAt(std::shared_ptr<Node> child, std::size_t index) {
     if (reordering) {
         std::erase(children_, child);
     } else {
-        child->removeFromParent();
+        // A listener of its removal may have given it yet another parent.
+        while (child->parent_ != nullptr) {
+            child->removeFromParent();
+        }
     }
     const auto place = static_cast<std::ptrdiff_t>(std::min(index, children_.size()));
     children_.insert(children_.begin() + place, child);

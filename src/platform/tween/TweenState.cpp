@@ -83,11 +83,11 @@ void TweenState::moveTo(double newTime, Callbacks callbacks) {
         call(&TweenState::onStart);
     }
     const double share = applyEase(ease, runProgress());
-    for (std::size_t i = 0; i < tracks.size() && alive(); ++i) {
+    for (std::size_t i = 0; i < tracks.size() && alive() && !killed; ++i) {
         const Track& track = tracks[i];
         track.write(share == 1 ? track.to : track.from + (track.to - track.from) * share);
     }
-    if (loud) {
+    if (loud && !killed) {
         call(&TweenState::onUpdate);
     }
     // An earlier callback may have restarted or killed the tween.

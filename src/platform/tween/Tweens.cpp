@@ -48,12 +48,21 @@ void Tweens::advance(double seconds) {
             errors_.guard([&] { state.advance(scaled); });
         }
     }
-    std::erase_if(running_, [](const Entry& entry) {
-        const bool done = !isRunning(entry);
-        if (done && entry.state->ticket == entry.ticket) {
+    dropIdle();
+}
+
+void Tweens::dropIdle() {
+    // Held until the list is whole again: what a callback captured may use it when destroyed.
+    std::vector<std::shared_ptr<TweenState>> dropped;
+    std::erase_if(running_, [&](const Entry& entry) {
+        if (isRunning(entry)) {
+            return false;
+        }
+        if (entry.state->ticket == entry.ticket) {
             entry.state->ticket = 0;
         }
-        return done;
+        dropped.push_back(entry.state);
+        return true;
     });
 }
 

@@ -48,6 +48,7 @@ private:
 
     std::shared_ptr<TweenState> make(const Owner& owner, Node* node, double seconds);
     void enlist(std::shared_ptr<TweenState> state);
+    void dropIdle();
     static bool isRunning(const Entry& entry);
 
     UncaughtErrors& errors_;

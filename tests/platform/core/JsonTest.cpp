@@ -1,0 +1,36 @@
+#include "platform/core/Json.h"
+
+#include "platform/PlatformFixtures.h"
+#include "platform/core/Numbers.h"
+
+namespace qv {
+namespace {
+
+TEST(Json, TellsAbsentFromZeroAndTakesTheLaterOfTwoMembers) {
+    const Json json = Json::parse(R"({"zero": 0, "none": null, "id": 1, "id": 7})", "a.json");
+    EXPECT_EQ(json.find<int>("zero"), 0);
+    EXPECT_EQ(json.find<int>("none"), std::nullopt);
+    EXPECT_EQ(json.get("missing", 5), 5);
+    EXPECT_EQ(json.get<std::string>("id"), "7");
+}
+
+TEST(Json, AnErrorNamesTheFileAndTheKey) {
+    const Json json = Json::parse(R"({"levels": [{"price": 1}, {"price": "much"}]})", "a.json");
+    EXPECT_THAT([&] { json["levels"][1].get<int>("price"); },
+                throwsNaming("a.json: /levels/1/price must be a number"));
+    EXPECT_THAT([&] { json["levels"][0].get<int>("time"); },
+                throwsNaming(R"(a.json: /levels/0 lacks "time")"));
+    EXPECT_THAT([&] { json["levels"][2]; }, throwsNaming("a.json: /levels"));
+    EXPECT_THAT([] { Json::parse(R"({"cut": [1,)", "b.json"); }, throwsNaming("b.json"));
+}
+
+TEST(Numbers, TruncatingIsSafeForEveryValue) {
+    EXPECT_EQ(truncate(-2.9), -2);
+    EXPECT_EQ(truncate(NOT_A_NUMBER), 0);
+    EXPECT_EQ(truncate(1e300), INT32_MAX);
+    EXPECT_EQ(truncate<std::int64_t>(0x1p63), INT64_MAX);
+    EXPECT_EQ(truncate<std::size_t>(-1), 0U);
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,80 @@
+#include "platform/PlatformFixtures.h"
+#include "platform/desktop/DiskFiles.h"
+#include "platform/desktop/OpenSslCipher.h"
+
+#include <filesystem>
+
+namespace qv {
+namespace {
+
+using testing::FieldsAre;
+
+class Disk : public testing::Test {
+protected:
+    Disk() {
+        if (mkdtemp(folder.data()) == nullptr) {
+            throw std::runtime_error("No temporary folder");
+        }
+        files = DiskFiles(folder, folder);
+    }
+    ~Disk() override { std::filesystem::remove_all(folder); }
+
+    std::string folder = testing::TempDir() + "quorvel-XXXXXX";
+    DiskFiles files{"", ""};
+};
+
+TEST_F(Disk, ReplacesWholeFilesAndListsThemSorted) {
+    const std::string bytes("a\0\r\n\xFF", 5);
+    files.replace(files.storagePath("save"), "something longer");
+    files.replace(files.storagePath("save"), bytes);
+    files.write(files.storagePath("pictures/a"), "");
+    files.write(files.storagePath("log"), "");
+    EXPECT_EQ(files.read(files.storagePath("save")), bytes);
+    EXPECT_THAT(files.list(folder),
+                testing::ElementsAre(FieldsAre("log", false), FieldsAre("pictures", true),
+                                     FieldsAre("save", false)));
+}
+
+TEST_F(Disk, AFailureNamesThePathAndLeavesTheOldBytes) {
+    const std::string save = files.storagePath("save");
+    EXPECT_THAT([&] { files.read(save); }, throwsNaming(save));
+    EXPECT_THAT([&] { files.list(save); }, throwsNaming(save));
+    EXPECT_THAT([&] { files.read(folder); }, throwsNaming(folder));
+
+    files.write(save, "old");
+    std::filesystem::create_symlink("/dev/full", save + ".tmp");
+    EXPECT_THAT([&] { files.replace(save, "new"); }, throwsNaming(save));
+    EXPECT_EQ(files.read(save), "old");
+}
+
+Cipher::Block blockOf(const std::string& hex) {
+    Cipher::Block block{};
+    for (std::size_t i = 0; i < block.size(); ++i) {
+        block[i] = static_cast<std::uint8_t>(std::stoi(hex.substr(2 * i, 2), nullptr, 16));
+    }
+    return block;
+}
+
+std::string bytesOf(const std::string& hex) {
+    const Cipher::Block block = blockOf(hex);
+    return {block.begin(), block.end()};
+}
+
+// The vectors are those of NIST SP 800-38A, F.2.1, and of RFC 1321.
+TEST(Ciphers, MatchThePublishedVectors) {
+    OpenSslCipher cipher;
+    const auto key = blockOf("2b7e151628aed2a6abf7158809cf4f3c");
+    const auto iv = blockOf("000102030405060708090a0b0c0d0e0f");
+    const std::string plain =
+        bytesOf("6bc1bee22e409f96e93d7e117393172a") + bytesOf("ae2d8a571e03ac9c9eb76fac45af8e51");
+    const std::string secret =
+        bytesOf("7649abac8119b246cee98e9b12e9197d") + bytesOf("5086cb9b507219ee95db113a917678b2");
+    EXPECT_EQ(cipher.encrypt(key, iv, plain), secret);
+    EXPECT_EQ(cipher.decrypt(key, iv, secret), plain);
+    EXPECT_THROW(cipher.decrypt(key, iv, secret.substr(1)), std::runtime_error);
+    EXPECT_EQ(cipher.md5("abc"), blockOf("900150983cd24fb0d6963f7d28e17f72"));
+    EXPECT_NE(cipher.randomBlock(), cipher.randomBlock());
+}
+
+} // namespace
+} // namespace qv
