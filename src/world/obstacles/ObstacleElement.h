@@ -22,7 +22,6 @@ public:
         bool triggered = false;
         /// A block was met from below, and no longer pushes back.
         bool omitedUnder = false;
-        CharacterState* trappedCharacter = nullptr;
     };
 
     ObstacleElement(Context& context, GameStateContext& gameStateContext);

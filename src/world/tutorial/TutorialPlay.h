@@ -31,6 +31,7 @@ private:
 
     void checkLesson();
     void enterLesson(Lesson lesson);
+    void startChase();
 
     bool isLaunched_ = false;
     Lesson lesson_ = Lesson::Jump;
