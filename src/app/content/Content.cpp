@@ -9,7 +9,9 @@
 #include "app/content/ContentCollisions.h"
 #include "app/content/ContentEnums.h"
 #include "app/content/ContentLevelUp.h"
+#include "app/content/ContentMissions.h"
 #include "app/content/ContentObjectsJson.h"
+#include "app/content/ContentObstacles.h"
 #include "app/content/ContentPowerUps.h"
 #include "app/content/ContentWorldPhases.h"
 #include "app/content/DefaultValues.h"
@@ -61,11 +63,13 @@ void Content::loadTheRest() {
     load(cntNpc, ContentEnums::NPC_JSON);
     load(cntNpcInteractions, ContentEnums::NPC_INTERACTIONS);
     load(cntPowerUp, ContentEnums::POWER_UP);
+    load(cntMission, ContentEnums::MISSION);
     load(cntLevelUp, ContentEnums::LEVEL_UP);
     load(cntCollectables, ContentEnums::COLLECTABLES_JSON,
          ContentEnums::COLLECTABLES_JSON_PROPERTY);
     load(cntCollectableSeries, ContentEnums::COLLECTABLE_SERIES_JSON,
          ContentEnums::COLLECTABLES_SERIES_JSON_PROPERTY);
+    load(cntObstacles, ContentEnums::OBSTACLES_JSON);
     load(cntPlatforms, ContentEnums::PLATFORMS_JSON, ContentEnums::PLATFORMS_JSON_PROPERTY);
     load(cntModules, ContentEnums::MODULES_JSON, ContentEnums::MODULES_JSON_PROPERTY);
     load(cntAchievements, ContentEnums::ACHIEVEMENTS);

@@ -10,6 +10,8 @@ class ContentObjectsJson;
 class ContentAssets;
 class ContentCollisions;
 class ContentLevelUp;
+class ContentMissions;
+class ContentObstacles;
 class ContentPowerUps;
 class ContentScaledAssetsMap;
 class ContentSkeletonAssets;
@@ -54,9 +56,11 @@ public:
     std::unique_ptr<ContentDocument<NpcActions>> cntNpcInteractions;
     std::unique_ptr<ContentPowerUps> cntPowerUp;
 
+    std::unique_ptr<ContentMissions> cntMission;
     std::unique_ptr<ContentLevelUp> cntLevelUp;
     std::unique_ptr<ContentObjectsJson<CollectableEntry>> cntCollectables;
     std::unique_ptr<ContentObjectsJson<SerieEntry>> cntCollectableSeries;
+    std::unique_ptr<ContentObstacles> cntObstacles;
     std::unique_ptr<ContentObjectsJson<PlatformEntry>> cntPlatforms;
     std::unique_ptr<ContentObjectsJson<ModuleEntry>> cntModules;
     std::unique_ptr<ContentDocument<AchievementTable>> cntAchievements;

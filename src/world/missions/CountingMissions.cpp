@@ -20,12 +20,8 @@ void MissionCountingAttacks::doAction(const MissionPayload& payload) {
 }
 
 MissionUsePowerUp::MissionUsePowerUp(const Setup& setup)
-    : BaseMissionCountable(setup, Persistence::AlwaysSaved) {
-    const auto& namesToIds = c_.cnt->cntPowerUp->namesToIds;
-    if (const auto named = namesToIds.find(entry.itemName); named != namesToIds.end()) {
-        itemId_ = named->second;
-    }
-}
+    : BaseMissionCountable(setup, Persistence::AlwaysSaved),
+      itemId_(c_.cnt->cntPowerUp->idOf(entry.itemName)) {}
 
 void MissionUsePowerUp::doAction(const MissionPayload& payload) {
     if (itemId_ == ANY_POWER_UP || itemId_ == payload.number) {

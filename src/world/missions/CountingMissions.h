@@ -65,7 +65,7 @@ private:
 
     void doAction(const MissionPayload& payload) override;
 
-    int itemId_ = ANY_POWER_UP;
+    const int itemId_;
 };
 
 /// Counts the moves that have left the hero in a given state.

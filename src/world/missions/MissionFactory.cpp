@@ -25,7 +25,8 @@ using enum MissionTypes;
 
 constexpr MissionKind MISSION_KINDS[] = {
     {"GrabCollectable", GRAB_COLLECTABLE, make<MissionGrabCollectable>},
-    {"GrabCollectableInOneGame", GRAB_COLLECTABLE_IN_ONE_GAME, make<MissionGrabCollectableInOneGame>},
+    {"GrabCollectableInOneGame", GRAB_COLLECTABLE_IN_ONE_GAME,
+     make<MissionGrabCollectableInOneGame>},
     {"UsePowerUp", USE_POWER_UP, make<MissionUsePowerUp>},
     {"PlayGame", PLAY_GAME, make<MissionPlayGame>},
     {"Jump", HERO_JUMP, make<MissionHeroJump>},

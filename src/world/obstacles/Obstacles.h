@@ -1,11 +1,11 @@
 #pragma once
 
+#include "world/ElementPool.h"
 #include "world/NumberGenerator.h"
 #include "world/obstacles/ObstacleElement.h"
 #include "world/obstacles/ObstacleLots.h"
 #include "world/obstacles/ObstaclesInAir.h"
 
-#include <memory>
 #include <optional>
 
 namespace qv {
@@ -46,7 +46,8 @@ public:
     void modifyPPfor(std::string_view id, double factor) { lots_.scale(id, factor); }
 
     /// In placement order.
-    std::vector<ObstacleElement*> obstaclesActive;
+    const std::vector<ObstacleElement*>& obstaclesActive() const { return pool_.active(); }
+
     /// Those that wait for a view. The view side empties it.
     std::vector<ObstacleElement*> justGenerated;
     ObstaclesInAir airObstacles;
@@ -60,14 +61,12 @@ private:
     void buildLots();
     template <class Predicate>
     const ObstacleLot* drawLot(int maxDraws, Predicate acceptable);
-    void growPool();
 
     Context& c_;
     GameStateContext& gsc_;
     NumberGenerator generator_;
     ObstacleLots lots_;
-    std::vector<std::unique_ptr<ObstacleElement>> models_;
-    std::vector<ObstacleElement*> pool_;
+    ElementPool<ObstacleElement> pool_;
 };
 
 } // namespace qv

@@ -9,7 +9,8 @@
 
 namespace qv {
 
-bool AirObstacleActionCloud::spares(const ObstacleElement& /*obstacle*/, const CharacterState& /*character*/) const {
+bool AirObstacleActionCloud::spares(const ObstacleElement& /*obstacle*/,
+                                    const CharacterState& /*character*/) const {
     return false;
 }
 

@@ -2,8 +2,8 @@
 
 #include "run/CharacterState.h"
 #include "run/GameStateContext.h"
-#include "world/tutorial/Tutorial.h"
 #include "world/obstacles/ObstacleElement.h"
+#include "world/tutorial/Tutorial.h"
 
 namespace qv {
 

@@ -15,7 +15,9 @@ void ObstacleActionFire::hit(ObstacleElement& obstacle, CharacterState& characte
     burning_ = &character;
     c_.s->p(SoundsEnum::ObstTrigFire);
     character.fsm->inFire();
-    speedFade_ = c_.tweens.over(*this, FADE_SECONDS).value(character.vx, 0, [this](double vx) { burning_->vx = vx; });
+    speedFade_ = c_.tweens.over(*this, FADE_SECONDS).value(character.vx, 0, [this](double vx) {
+        burning_->vx = vx;
+    });
     dazeCharacterWithDefaultValues(character, obstacle);
     character.on(CharacterState::DAZE_STATE_END, this, &ObstacleActionFire::onDazeEnd);
     c_.engine->ec.worldViewPort->dust().putDarkSmogAt(obstacle.x, obstacle.y, true);
@@ -26,7 +28,8 @@ void ObstacleActionFire::hit(ObstacleElement& obstacle, CharacterState& characte
 void ObstacleActionFire::smokeAfter(Millis delay) {
     smokeTimer_ = c_.timers.after(*this, delay, [this] {
         if (c_.random.next() < SMOKE_CHANCE) {
-            c_.engine->ec.worldViewPort->dust().putDarkSmogAt(burning_->getSimpleCollisionPointX(), burning_->getSimpleCollisionPointY());
+            c_.engine->ec.worldViewPort->dust().putDarkSmogAt(burning_->getSimpleCollisionPointX(),
+                                                              burning_->getSimpleCollisionPointY());
         }
         smokeAfter(SMOKE_PERIOD);
     });

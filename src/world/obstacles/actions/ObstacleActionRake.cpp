@@ -3,8 +3,8 @@
 #include "app/Context.h"
 #include "app/audio/Sounds.h"
 #include "run/CharacterState.h"
-#include "world/obstacles/ObstacleViewPort.h"
 #include "world/obstacles/ObstacleElement.h"
+#include "world/obstacles/ObstacleViewPort.h"
 
 namespace qv {
 

@@ -5,14 +5,15 @@
 #include "progress/achievements/Achievements.h"
 #include "run/CharacterState.h"
 #include "run/GameState.h"
-#include "world/obstacles/ObstacleViewPort.h"
 #include "world/obstacles/ObstacleElement.h"
+#include "world/obstacles/ObstacleViewPort.h"
 
 #include <cmath>
 
 namespace qv {
 
-bool ObstacleActionTrap::spares(const ObstacleElement& obstacle, const CharacterState& character) const {
+bool ObstacleActionTrap::spares(const ObstacleElement& obstacle,
+                                const CharacterState& character) const {
     return hasShield(character) || isHeadBelow(obstacle, character) || character.vy < 0;
 }
 
