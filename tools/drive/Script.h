@@ -16,7 +16,7 @@ public:
     void runFile(const std::string& path);
     void runLine(const std::string& line);
     /// The error lines that the game has logged.
-    std::size_t errorCount() const { return rig_ ? rig_->errors().size() : 0; }
+    std::size_t errorCount() const { return rig_ ? rig_->host.device.errorLines.size() : 0; }
 
 private:
     /// What follows a command's name on its line.
