@@ -2,6 +2,7 @@
 #include "app/GStats.h"
 #include "app/content/Content.h"
 #include "app/content/DefaultValues.h"
+#include "app/content/Tips.h"
 #include "app/layouts/LayoutsManager.h"
 #include "app/splash/SplashLoader.h"
 #include "app/splash/SplashScreen.h"
