@@ -11,6 +11,8 @@ public:
     virtual void heroEscapeRun(bool offered) = 0;
     virtual void enterPause() = 0;
     virtual void enterTutorialFinished() = 0;
+    /// Hides or shows the whole window layer, for a picture of the scene alone.
+    virtual void setWindowsVisible(bool visible) = 0;
 };
 
 } // namespace qv
