@@ -1,5 +1,6 @@
 #include "support/GameRig.h"
 
+#include "app/BuildSettings.h"
 #include "app/assets/Assets.h"
 #include "app/layouts/LayoutsManager.h"
 #include "engine/Engine.h"
@@ -60,8 +61,12 @@ std::string GameRig::savedJson() {
 
 void GameRig::launch() {
     app_.reset();
-    driver_.reset();
-    app_.emplace(driver_.emplace(host).runtime());
+    localServices_.reset();
+    Runtime& runtime = driver_.emplace(host).runtime();
+    if (withLocalServices) {
+        localServices_.emplace(runtime, BuildSettings::DESKTOP_STORE_URL);
+    }
+    app_.emplace(runtime);
 }
 
 void GameRig::boot() {

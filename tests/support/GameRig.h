@@ -2,6 +2,7 @@
 
 #include "app/Context.h"
 #include "app/Quorvel.h"
+#include "progress/LocalServices.h"
 #include "support/Driver.h"
 #include "support/Scene.h"
 
@@ -72,6 +73,8 @@ public:
     std::vector<std::string>& errors() { return host.device.errorLines; }
 
     HeadlessHost host;
+    /// Gives each launch the desktop's local game service, in place of the host's.
+    bool withLocalServices = false;
 
 private:
     static constexpr Millis WAIT_LIMIT = 15'000;
@@ -81,6 +84,7 @@ private:
     [[noreturn]] void giveUp(const std::string& reason);
 
     std::optional<Driver> driver_;
+    std::optional<LocalServices> localServices_;
     std::optional<Quorvel> app_;
 };
 

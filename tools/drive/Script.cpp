@@ -140,7 +140,10 @@ GameRig& Script::game() {
 }
 
 GameRig& Script::rig() {
-    return rig_ ? *rig_ : rig_.emplace(options_);
+    if (!rig_) {
+        rig_.emplace(options_).withLocalServices = true;
+    }
+    return *rig_;
 }
 
 Point Script::position(Arguments& arguments) {

@@ -112,7 +112,9 @@ void ListScreen::addRow(const Row& row, const Rect& area) {
               (area.height - 3 * BAR_HEIGHT) / lines};
     addText(*sheet_, line, row.title, row.detail.empty() ? TITLE_SIZE : LINE_SIZE, INK,
             HAlign::Left);
-    addText(*sheet_, line, row.value, DETAIL_SIZE, HEADER_COLOR, HAlign::Right);
+    if (!row.value.empty()) {
+        addText(*sheet_, line, row.value, DETAIL_SIZE, HEADER_COLOR, HAlign::Right);
+    }
     if (!row.detail.empty()) {
         line.y += line.height;
         addText(*sheet_, line, row.detail, DETAIL_SIZE, SOFT_INK, HAlign::Left);

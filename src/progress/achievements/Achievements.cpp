@@ -3,6 +3,7 @@
 #include "app/BuildSettings.h"
 #include "app/Console.h"
 #include "app/Context.h"
+#include "platform/Runtime.h"
 #include "platform/host/Device.h"
 #include "progress/MainModel.h"
 #include "progress/achievements/AchievementKinds.h"
@@ -105,7 +106,8 @@ void Achievements::initService() {
 }
 
 void Achievements::doInitService() {
-    c.achievementService->init();
+    // A window calls this as it opens, and must open whatever the service does.
+    c.runtime.errors.guard([this] { c.achievementService->init(); });
 }
 
 void Achievements::showAchievements() {

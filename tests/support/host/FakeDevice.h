@@ -5,7 +5,7 @@
 namespace qv {
 
 /// A device whose facts a test sets, and which records what is asked of it.
-class FakeDevice final : public Device {
+class FakeDevice : public Device {
 public:
     std::string manufacturer() const override { return manufacturerName; }
     std::vector<std::string> languages() const override { return preferredLanguages; }

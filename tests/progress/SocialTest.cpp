@@ -1,0 +1,181 @@
+#include "platform/host/Analytics.h"
+#include "progress/ProgressTest.h"
+#include "progress/social/FbService.h"
+#include "progress/social/LocalNotifications.h"
+#include "progress/social/RateBox.h"
+#include "progress/social/TwitterService.h"
+
+namespace qv {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+class SharingAnalytics final : public Analytics {
+public:
+    void useTracker(const std::string&) override {}
+    void sendEvent(const std::string& category, const std::string& action, const std::string& label,
+                   int value) override {
+        hits.push_back(category + "/" + action + "/" + label + "/" + std::to_string(value));
+    }
+    void sendView(const std::string&) override {}
+    void setManualDispatch(bool) override {}
+    void dispatch() override {}
+
+    std::vector<std::string> hits;
+};
+
+class Sharing : public ProgressTest {
+protected:
+    Sharing() {
+        host.device.manufacturerName = "Android";
+        host.device.online = true;
+        host.services.social = &kit;
+        host.services.analytics = &analytics;
+        start(&Context::twitterService);
+        kit.takeCalls();
+        analytics.hits.clear();
+    }
+
+    void shareToFeed() {
+        c().fb->postOnWall({250, 12, 40}, [this](bool shared) { answers.push_back(shared); });
+    }
+
+    void shareMessage() {
+        c().twitterService->postOnWall({4, 0, 0}, [this](bool shared, const std::string& text) {
+            answers.push_back(shared);
+            message = text;
+        });
+    }
+
+    RecordingSocialKit kit;
+    SharingAnalytics analytics;
+    std::vector<bool> answers;
+    std::string message;
+};
+
+TEST_F(Sharing, TheDescriptionJoinsOnlyWhatWasGained) {
+    const auto describe = [this](int exp, int coins) {
+        return FbService::getShareDescriptionOnGameOver(c(), 250, exp, coins);
+    };
+    const std::string ran = "My awesome Chicken ran 250 Metres";
+    EXPECT_EQ(describe(12, 0), ran + " and gained 12 XP!");
+    EXPECT_EQ(describe(0, 40), ran + " and collected 40 Coins!");
+    EXPECT_EQ(describe(12, 40), ran + ", gained 12 XP and collected 40 Coins!");
+}
+
+TEST_F(Sharing, APostFollowsTheLoginAndOnlyItsOwnResponseCountsAsShared) {
+    host.random.fixed = 0.9;
+    shareToFeed();
+    EXPECT_THAT(kit.takeCalls(), ElementsAre("logIn public_profile"));
+    kit.dispatch(SocialKit::LOGGED_IN, {});
+    EXPECT_THAT(kit.takeCalls(), ElementsAre("POST me/feed publish_actions", "requestProfile"));
+    EXPECT_EQ(kit.lastRequest.members["description"],
+              FbService::getShareDescriptionOnGameOver(c(), 250, 12, 40));
+
+    kit.dispatch(SocialKit::REQUEST_RESPONSE, {.graphPath = "me"});
+    EXPECT_THAT(answers, IsEmpty());
+    kit.dispatch(SocialKit::REQUEST_RESPONSE, {.graphPath = "me/feed"});
+    EXPECT_THAT(answers, ElementsAre(true));
+    EXPECT_THAT(analytics.hits,
+                ElementsAre("sharing/facebook_call_gameOver/Make your chicken even better!/1",
+                            "sharing/facebook_call_success/Make your chicken even better!/1"));
+
+    kit.loggedIn = true;
+    kit.granted = FbService::PERMISSIONS;
+    shareToFeed();
+    EXPECT_THAT(kit.takeCalls(), ElementsAre("POST me/feed publish_actions"));
+}
+
+TEST_F(Sharing, EveryFailureOfTheFeedAnswersFalseWithItsReason) {
+    const std::pair<SocialKit::Report, std::string> failures[] = {
+        {SocialKit::LOGIN_CANCELED, "login_canceled"},
+        {SocialKit::LOGIN_FAILED, "login_failed: error"},
+        {SocialKit::REQUEST_FAILED, "request_failed: error path"},
+        {SocialKit::PUBLISH_PERMISSION_FAILED, "permissions_failed: response path"},
+        {SocialKit::DIALOG_CANCELED, "dialog_canceled: type"},
+        {SocialKit::DIALOG_FAILED, "dialog_failed: error"},
+    };
+    for (const auto& [event, reason] : failures) {
+        shareToFeed();
+        kit.dispatch(event, {"path", "response", "error", "type"});
+        EXPECT_THAT(std::exchange(answers, {}), ElementsAre(false)) << reason;
+        EXPECT_EQ(analytics.hits.back(), "sharing/facebook_call_failed/" + reason + "/1");
+    }
+}
+
+TEST_F(Sharing, AShortMessageAnswersAsItsSheetEndsAndExplainsOnlyAMissingApp) {
+    shareMessage();
+    EXPECT_THAT(kit.takeCalls(), ElementsAre(StartsWith("sheet My awesome Chicken ran 10 Metres! "
+                                                        "Check this game out: https://")));
+    kit.dispatch(SocialKit::SHEET_FINISHED, {});
+    kit.dispatch(SocialKit::SHEET_FAILED, {});
+    kit.dispatch(SocialKit::SHEET_CANCELED, {});
+    EXPECT_EQ(message, "");
+
+    kit.hasMessageSheet = false;
+    shareMessage();
+    EXPECT_THAT(answers, ElementsAre(true, false, false, false));
+    EXPECT_EQ(message, "YOU NEED TO INSTALL TWITTER APP");
+}
+
+TEST_F(Sharing, WithoutAKitNothingClaimsToBeShared) {
+    host.services.social = nullptr;
+    start(&Context::twitterService);
+    shareToFeed();
+    shareMessage();
+    EXPECT_THAT(answers, ElementsAre(false));
+}
+
+class ComeBack : public ProgressTest {
+protected:
+    RecordingScheduler scheduler;
+    RecordingRatingPage page;
+};
+
+TEST_F(ComeBack, FourNoticesWaitExactlyWhileTheGameIsAway) {
+    host.services.notifications = &scheduler;
+    scheduler.schedule(2048, {});
+    start();
+    EXPECT_THAT(scheduler.scheduled, IsEmpty());
+
+    c().notifications->registerListeners();
+    Runtime& runtime = driver().runtime();
+    runtime.setActive(false);
+    EXPECT_EQ(scheduler.scheduled.size(), 4u);
+    runtime.setActive(true);
+    EXPECT_THAT(scheduler.scheduled, IsEmpty());
+
+    runtime.setActive(false);
+    runtime.exit();
+    const auto notice = [](int id, int delay) {
+        return testing::Pair(id, testing::Field(&Notice::delaySeconds, delay));
+    };
+    ASSERT_THAT(scheduler.scheduled, ElementsAre(notice(2048, 86400), notice(2049, 172800),
+                                                 notice(2050, 259200), notice(2051, 432000)));
+    const std::string sound = scheduler.scheduled.begin()->second.soundFile;
+    EXPECT_TRUE(host.files.exists(host.files.applicationPath(sound)));
+}
+
+TEST_F(ComeBack, RatingIsOfferedOnlyOnceItsPageIsPrepared) {
+    host.services.ratingPage = &page;
+    start();
+    page.failing = "application";
+    c().rateBox->initRating();
+    EXPECT_FALSE(c().rateBox->isSupported());
+    page.takeCalls();
+
+    page.failing = "open";
+    c().rateBox->initRating();
+    EXPECT_TRUE(c().rateBox->isSupported());
+    EXPECT_THAT(page.takeCalls(),
+                ElementsAre("initialise", "autoPrompt off", testing::EndsWith("Android")));
+    c().rateBox->rate();
+    EXPECT_THAT(takeErrors(), ElementsAre("RateBox init fail", "Can't call rater! open failed"));
+}
+
+} // namespace
+
+} // namespace qv
