@@ -59,8 +59,10 @@ protected:
         return values.at(std::min(level_, values.size() - 1));
     }
     Millis duration() const;
+    bool hasExpired() const;
     void setPowerUpPosition();
-    void reportJabUse() const;
+    /// Counts one deed of an `AchievementTypes`.
+    void report(int achievementType) const;
 
     HeroState& hero() const;
     HeroPowerUpParams& modifiers() const;

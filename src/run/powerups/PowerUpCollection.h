@@ -33,13 +33,14 @@ public:
     /// Starts a power-up that was picked up, or extends the one at work.
     void useCollectablePowerUp(int id);
     bool isActive(int id) const { return findActive(id) != nullptr; }
-    /// Announces the end of a listed power-up, which then leaves the list with the present step.
+    /// For `PowerUp::end`: announces the end of a listed one, which leaves the list with this step.
     void removePowerUp(int gameId);
 
     /// For timers that outlive their power-up; they end when the next run is prepared.
     const Owner& runScope() const { return runScope_; }
 
 private:
+    const PowerUpEntry* entryOf(int id) const;
     std::unique_ptr<PowerUp> createPowerUpByAction(int id);
     PowerUp* findActive(int id) const;
     void announceUse(int id);

@@ -87,6 +87,7 @@ private:
     bool isAtTriggerOf(const InteractionBlock& block) const;
     void actAt(const InteractionBlock& block);
     void fireActionOf(const InteractionBlock& block);
+    void advanceActionIdx() { lastActionIdx_ += isReversed ? -1 : 1; }
 
     /// Oldest first.
     std::vector<HeroFollowAction> heroActionsToFollow_;
