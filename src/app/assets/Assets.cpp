@@ -4,7 +4,9 @@
 #include "app/Context.h"
 #include "app/assets/ContentScaledAssetsMap.h"
 #include "app/assets/Fonts.h"
+#include "app/content/CollectableEntry.h"
 #include "app/content/Content.h"
+#include "app/content/ContentPowerUps.h"
 
 #include <algorithm>
 
@@ -44,6 +46,29 @@ std::shared_ptr<ImageScaled> Assets::getScaledImage(std::string_view name) const
 
 double Assets::getAtlasScaleForTexture(std::string_view name) const {
     return c.cnt->cntScaledAssetsAtlasMap->getAtlasScaleForTexture(name);
+}
+
+Texture Assets::getCollectableTex(const CollectableEntry& item, bool forUi) const {
+    const std::string* name = textureNameOf(item, forUi);
+    return name != nullptr ? getScaledTexture(*name) : Texture();
+}
+
+double Assets::getAtlasScaleForCollectable(const CollectableEntry& item) const {
+    const std::string* name = textureNameOf(item, false);
+    return name != nullptr ? getAtlasScaleForTexture(*name) : 1;
+}
+
+const std::string* Assets::textureNameOf(const CollectableEntry& item, bool forUi) const {
+    if (!item.isPowerUpOrJab()) {
+        return forUi && !item.assetUi.empty() ? &item.assetUi : &item.asset;
+    }
+    const PowerUpEntry* powerUp = c.cnt->cntPowerUp->getById(item.powerUpId);
+    if (powerUp == nullptr) {
+        Console::logError("No powerUp entity for given collectable. Collectable.Id:", item.id,
+                          "PowerUp.id:", item.powerUpId);
+        return nullptr;
+    }
+    return forUi && powerUp->assetUi ? &*powerUp->assetUi : &powerUp->asset;
 }
 
 const TextureAtlas& Assets::getAtlas(const std::string& key) const {

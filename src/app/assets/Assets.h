@@ -7,6 +7,8 @@
 
 namespace qv {
 
+struct CollectableEntry;
+
 /// The loaded texture atlases; it hands out textures and images by name alone.
 class Assets final {
 public:
@@ -24,11 +26,16 @@ public:
     Texture getScaledTexture(std::string_view name) const;
     std::shared_ptr<ImageScaled> getScaledImage(std::string_view name) const;
     double getAtlasScaleForTexture(std::string_view name) const;
+    /// A power-up or jab shows its power-up's picture; if that kind is unknown, there is none.
+    Texture getCollectableTex(const CollectableEntry& item, bool forUi = false) const;
+    double getAtlasScaleForCollectable(const CollectableEntry& item) const;
     /// By the path or the name of a loaded atlas.
     const TextureAtlas& getAtlas(const std::string& key) const;
 
 private:
     void onAtlasLoaded();
+    /// Null for an unknown power-up.
+    const std::string* textureNameOf(const CollectableEntry& item, bool forUi) const;
 
     Context& c;
     /// By atlas name.
