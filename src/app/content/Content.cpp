@@ -5,6 +5,7 @@
 #include "app/content/AchievementTable.h"
 #include "app/content/AtlasNames.h"
 #include "app/content/CollectableEntry.h"
+#include "app/content/ContentAnimations.h"
 #include "app/content/ContentAssets.h"
 #include "app/content/ContentCollisions.h"
 #include "app/content/ContentEnums.h"
@@ -13,6 +14,7 @@
 #include "app/content/ContentObjectsJson.h"
 #include "app/content/ContentObstacles.h"
 #include "app/content/ContentPowerUps.h"
+#include "app/content/ContentWorldElements.h"
 #include "app/content/ContentWorldPhases.h"
 #include "app/content/DefaultValues.h"
 #include "app/content/HeroEntry.h"
@@ -53,11 +55,13 @@ void Content::load(std::unique_ptr<Reader>& reader, const Arguments&... argument
 }
 
 void Content::loadTheRest() {
+    load(cntAnimations, ContentEnums::ANIMATION_JSON, ContentEnums::ANIMATIONS_OBJECT_NAME);
     load(cntHero, ContentEnums::HERO_JSON);
     load(cntPhysics, ContentEnums::PHYSICS_JSON);
     load(cntCollisions, ContentEnums::COLLISION_JSON);
     load(cntAssets, ContentEnums::ASSETS_JSON);
     load(cntWorld, ContentEnums::WORLDS_JSON);
+    load(cntWorldElements, ContentEnums::WORLD_ELEMENTS_JSON);
     load(cntWorldPhases, ContentEnums::WORLD_PHASES_JSON);
     load(cntDefaultvalues, ContentEnums::DEFAULT_VALUES);
     load(cntNpc, ContentEnums::NPC_JSON);

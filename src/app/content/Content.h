@@ -7,6 +7,7 @@ namespace qv {
 template <class Entry>
 class ContentObjectsJson;
 
+class ContentAnimations;
 class ContentAssets;
 class ContentCollisions;
 class ContentLevelUp;
@@ -15,6 +16,7 @@ class ContentObstacles;
 class ContentPowerUps;
 class ContentScaledAssetsMap;
 class ContentSkeletonAssets;
+class ContentWorldElements;
 class ContentWorldPhases;
 struct AchievementTable;
 struct AtlasNames;
@@ -43,6 +45,7 @@ public:
     std::unique_ptr<ContentSkeletonAssets> cntSkeletonAssets;
     std::unique_ptr<ContentDocument<AtlasNames>> cntAtlasNames;
 
+    std::unique_ptr<ContentAnimations> cntAnimations;
     std::unique_ptr<ContentDocument<std::map<std::string, HeroEntry, std::less<>>>> cntHero;
     std::unique_ptr<ContentDocument<PhysicsContent>> cntPhysics;
     std::unique_ptr<ContentCollisions> cntCollisions;
@@ -50,6 +53,7 @@ public:
     std::unique_ptr<ContentAssets> cntAssets;
     /// By world id.
     std::unique_ptr<ContentDocument<std::map<std::string, WorldContent>>> cntWorld;
+    std::unique_ptr<ContentWorldElements> cntWorldElements;
     std::unique_ptr<ContentWorldPhases> cntWorldPhases;
     std::unique_ptr<ContentDocument<DefaultValues>> cntDefaultvalues;
     std::unique_ptr<ContentDocument<std::map<std::string, NpcEntry, std::less<>>>> cntNpc;

@@ -1,0 +1,89 @@
+#include "view/layers/GroundLayer.h"
+
+#include "engine/EngineContext.h"
+#include "run/GameState.h"
+#include "view/Camera.h"
+#include "view/elements/ElementsLayer.h"
+#include "view/elements/WorldAssetViewScaled.h"
+#include "view/elements/WorldElementsGenerator.h"
+#include "view/layers/BlocksSubLayer.h"
+
+namespace qv {
+
+template <class SubLayer, class... Arguments>
+std::shared_ptr<SubLayer> GroundLayer::addSubLayer(const char* name, Arguments&... arguments) {
+    auto layer = add<SubLayer>(arguments...);
+    layer->setName(name);
+    return layer;
+}
+
+GroundLayer::GroundLayer(Context& c, EngineContext& ec, Callback readyCallback)
+    : BasicLayer(c, ec, std::move(readyCallback)) {
+    GameStateContext& gsc = ec.gameState->gsc;
+    worldElementsGenerator = std::make_unique<WorldElementsGenerator>(c, ec, *this);
+    obstaclesAndItemsFactory = std::make_unique<ElementsLayer>(c, ec, *this);
+
+    airLayer = addSubLayer("airLayer");
+    rearLayer = addSubLayer("rearLayer");
+    blocksSubLayer = addSubLayer<BlocksSubLayer>("blocksSubLayer", c, gsc, *this);
+    onBlocksSubLayer = addSubLayer("onBlocksSubLayer");
+    middleLayer = addSubLayer("middleLayer");
+    platformLayer = addSubLayer("platformLayer");
+    obstaclesLayer = addSubLayer("obstaclesLayer");
+    collectablesLayer = addSubLayer("collectablesLayer");
+    effectsLayer = addSubLayer("effectsLayer");
+    frontLayer = addSubLayer("frontLayer");
+    effectsFrontLayer = addSubLayer("effectsFrontLayer");
+}
+
+GroundLayer::~GroundLayer() = default;
+
+void GroundLayer::init() {
+    BasicLayer::init();
+    for (const auto& layer : {airLayer, rearLayer, onBlocksSubLayer, middleLayer, platformLayer,
+                              obstaclesLayer, collectablesLayer, effectsLayer, frontLayer}) {
+        layer->removeChildren();
+    }
+    worldElementsGenerator->init();
+    obstaclesAndItemsFactory->init();
+    blocksSubLayer->init();
+}
+
+void GroundLayer::doLoadBasicStage() {
+    blocksSubLayer->loadBasicStage();
+}
+
+void GroundLayer::update(double animSeconds) {
+    ec_.camera->setTarget(animSeconds);
+    blocksSubLayer->update(leftEdge(), parentScale_);
+}
+
+void GroundLayer::updateClipping(const Rect& area) {
+    blocksSubLayer->updateClipping(area);
+    clipChildren(*rearLayer, area);
+    clipChildren(*middleLayer, area);
+    clipChildren(*frontLayer, area);
+    clipChildren(*collectablesLayer, area);
+    clipChildren(*airLayer, area);
+}
+
+void GroundLayer::clipChildren(const Container& layer, const Rect& area) {
+    for (const auto& child : layer.children()) {
+        if (auto* clippable = dynamic_cast<Clippable*>(child.get())) {
+            clippable->updateClipping(area);
+        } else {
+            child->setVisible(true);
+        }
+    }
+}
+
+void GroundLayer::addToLayer(SceneryLayer layer, std::shared_ptr<Node> object) {
+    Container& target = layer == LAY_REAR     ? *rearLayer
+                        : layer == LAY_MIDDLE ? *middleLayer
+                                              : *frontLayer;
+    const auto* image = dynamic_cast<const WorldAssetViewScaled*>(object.get());
+    const bool big = image != nullptr && image->jsonObject.big;
+    target.addChildAt(std::move(object), big ? 0 : target.numChildren());
+}
+
+} // namespace qv

@@ -1,0 +1,24 @@
+#include "view/layers/SkyLayer.h"
+
+#include "app/Context.h"
+#include "app/assets/Resources.h"
+#include "engine/EngineContext.h"
+#include "platform/display/Image.h"
+#include "platform/host/Renderer.h"
+#include "view/loading/Dependency.h"
+
+namespace qv {
+
+SkyLayer::SkyLayer(Context& c, EngineContext& ec, Callback readyCallback)
+    : BasicLayer(c, ec, std::move(readyCallback)) {
+    picture_ =
+        add<Image>(c.staticData->getResourceTexture("sky" + ec.dependency->staticData.SUFFIX_NAME));
+    setBlendMode(BlendMode::None);
+}
+
+void SkyLayer::adjustScale(double zoom) {
+    const Texture& texture = picture_->texture();
+    picture_->setScale(scaleToCoverStage(texture.width(), texture.height()) / zoom);
+}
+
+} // namespace qv
