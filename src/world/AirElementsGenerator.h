@@ -36,6 +36,7 @@ private:
     /// A magnet needs only this share of the distance between power-ups.
     static constexpr double MAGNET_DISTANCE_FACTOR = 0.2;
 
+    const CollectableEntry* findItem(const char* id) const;
     void clearLevels();
     void fillLevel(int level, double column);
     void putSerie(int& counter, Point at);

@@ -31,6 +31,11 @@ public:
 private:
     static constexpr std::uint32_t SEED_OFFSET = 76324;
     static constexpr double GLOBAL_DENSITY_MAX = 1;
+    // In slots.
+    static constexpr int RELEASE_AFTER_BARE_BLOCK = 3;
+    static constexpr int COLLECTABLES_RELEASE_AFTER_SERIE = 3;
+    static constexpr int OBSTACLES_RELEASE_AFTER_SERIE = 2;
+    static constexpr int COLLECTABLES_RELEASE_AFTER_OBSTACLE = 2;
 
     struct Densities {
         double collectables = 0;

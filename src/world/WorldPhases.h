@@ -7,6 +7,7 @@ namespace qv {
 class BlockGroundElement;
 class ContentWorldPhases;
 class Context;
+class SceneryPort;
 struct GameStateContext;
 struct PhaseDensity;
 struct PhaseEntry;
@@ -29,6 +30,7 @@ private:
     static constexpr std::uint32_t SEED_OFFSET = 8936548;
 
     void enter(const PhaseEntry& phase);
+    SceneryPort& scenery() const;
     void restoreDensities();
     void setDensities(const PhaseDensity& density);
     void setWeights(const PhaseEntry& phase);

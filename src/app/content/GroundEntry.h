@@ -26,6 +26,8 @@ struct GroundEntry {
 
     /// How far down the chain goes over this block, offsets aside.
     int heightChange() const { return mirror ? -endY : endY; }
+    /// The same with the offset, which for a hillock takes its `endY` back.
+    int chainDrop() const { return offsetY + heightChange(); }
     /// A slot of this block's picture as it lies on the block, turned round when it is mirrored.
     GroundSlot orient(const GroundSlot& slot) const;
 

@@ -52,7 +52,7 @@ private:
         int row = 0;
     };
 
-    std::optional<Cell> cellAt(Point point, const CollisionBitmap& bitmap) const;
+    std::optional<Cell> solidCellAt(Point point, const CollisionBitmap& bitmap) const;
     void checkBottom(CharacterState& character, const CollisionBitmap& bitmap, Cell cell);
     void checkFront(CharacterState& character, const CollisionBitmap& bitmap, Cell cell);
     void checkTop(CharacterState& character, const CollisionBitmap& bitmap, Cell cell);

@@ -61,19 +61,24 @@ private:
     static constexpr double TRESHOLD_MULTIPLIER = 5;
     /// Feet stand this far below the line that the shadow data give.
     static constexpr int SURFACE_BELOW_SHADOW = 20;
+    static constexpr int MAX_REDRAWS_UNDER_BAN = 100;
 
     void buildWeights();
     void buildPools();
     BlockGroundElement& makeModel(const GroundEntry& entry);
-    BlockGroundElement& lay(const GroundEntry& entry, Point at);
+    const GroundEntry* findEntry(int id) const;
+    const GroundEntry* startEntry() const;
     void layStartBlocks();
+    BlockGroundElement& lay(const GroundEntry& entry, Point at);
+    BlockGroundElement& append(const GroundEntry& entry);
 
     const Chain* tryModule();
-    BlockGroundElement* laySingleBlock();
-    const GroundEntry* chooseBlock();
+    BlockGroundElement& laySingleBlock();
+    const GroundEntry& chooseBlock();
     void findCandidates();
-    const GroundEntry* drawByWeight();
-    const GroundEntry* chooseToBalance() const;
+    const GroundEntry& drawUnderBan();
+    const GroundEntry& drawByWeight();
+    const GroundEntry& chooseToBalance() const;
     int addWeight(int sum, const GroundEntry& entry) const;
 
     Context& c_;

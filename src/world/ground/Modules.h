@@ -64,6 +64,7 @@ private:
     };
 
     const ModuleEntry* findModule(const std::string& id) const;
+    std::unique_ptr<ModulePicturePort> buildPicture(const ModuleEntry& module) const;
     bool isRecent(const ModuleEntry& module) const;
     bool isOnScene(const ModuleEntry& module) const;
     bool dropPassedPicture();

@@ -64,6 +64,7 @@ private:
     static constexpr int DRAWS_FOR_TYPE = 8;
     static constexpr int DRAWS_FOR_POWERUP = 7;
     static constexpr int DRAWS_FOR_SERIE = 50;
+    static constexpr double COIN_FOR_POWERUP_CHANCE = 0.5;
 
     /// Keeps the items of one type apart.
     struct Spacing {
