@@ -91,7 +91,8 @@ FSM::State PowerUpBanana::stateAfterThrow() const {
 }
 
 void PowerUpBanana::lieInWait() {
-    if (x < ec_.cameraPort->getVisibleArea().left()) {
+    // On a narrow screen its left edge is out of view by the time she gets there.
+    if (x + ICON_WIDTH * entry_.scale < ec_.cameraPort->getVisibleArea().left()) {
         end();
     } else if (isUnderFoot()) {
         c_.s->p(SoundsEnum::PowerBanana);

@@ -21,6 +21,8 @@ private:
 
     /// How far the camera looks back at her first slip, in stage widths.
     static constexpr double CAMERA_SHIFT = 0.2;
+    /// Of the peel's picture, before the entry's scale.
+    static constexpr double ICON_WIDTH = 200;
 
     void beginThrow();
     void updateThrow();
