@@ -19,21 +19,18 @@ constexpr PixelSize SMALLEST_WINDOW{320, 180};
 class VideoSystem final {
 public:
     explicit VideoSystem(GlWindow::Place place) {
-        const bool offscreen = place == GlWindow::Place::Offscreen;
-        if (offscreen) {
+        if (place == GlWindow::Place::Offscreen) {
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
             SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        } else {
+            // Left to choose, SDL falls back on its offscreen driver, where nobody could play.
+            const bool wayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland" : "x11,kmsdrm");
         }
         // The screen saver is left alone until the application asks to keep the device awake.
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-            failWithSdlError("cannot open a window");
-        }
-        // Without a display SDL falls back on its offscreen driver, where nobody could play.
-        if (SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr &&
-            std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
-            SDL_Quit();
-            throw std::runtime_error("cannot open a window: there is no display");
+            failWithSdlError("cannot open a window, for want of a display");
         }
     }
     ~VideoSystem() { SDL_Quit(); }
