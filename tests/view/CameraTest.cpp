@@ -1,0 +1,89 @@
+#include "run/Physics.h"
+#include "run/pursuers/NpcCollection.h"
+#include "run/pursuers/NpcPrimaryState.h"
+#include "view/WorldViewTest.h"
+
+namespace qv {
+namespace {
+
+class CameraWork : public WorldViewTest {
+protected:
+    static constexpr double SURFACE = 800;
+    static constexpr int SETTLED = 300;
+
+    CameraWork() {
+        useBareFlatWorld(host);
+        boot(veteran());
+        takeOver();
+    }
+};
+
+TEST_F(CameraWork, EveryRunOpensWideAndHighWithTheGroundInStep) {
+    carryTo(5000);
+    c().engine->init();
+    EXPECT_EQ(area(), (Rect{0, -1000, 2730 / 0.45, 1536 / 0.45}));
+    EXPECT_EQ(ground().position(), (Point{0, 1000}));
+
+    showFrames(SETTLED);
+    EXPECT_NEAR(zoom(), 1.5, 0.01);
+    EXPECT_NEAR(area().x, hero().x - 0.3375 * 2730, 1);
+    EXPECT_NEAR(area().y, hero().downPoints[0].y - 900, 1);
+    EXPECT_NEAR(ground().leftEdge(), area().x, 1e-6);
+}
+
+TEST_F(CameraWork, FramesTheHeroByItsHeightAndSpeed) {
+    struct Case {
+        double height;
+        double speedUp;
+        double zoom;
+        double focus;
+    };
+    for (const Case& shot : {Case{0, 1, 1, SURFACE},
+                             {600, 1, 1, SURFACE},
+                             {1050, 1, 1 - 0.45 / 2, SURFACE - 400},
+                             {3000, 1, 0.55, SURFACE - 2350},
+                             {-400, 1, 1, SURFACE + 300},
+                             {0, 1.5, 1 - 0.2 / 3, SURFACE - 50}}) {
+        SCOPED_TRACE(shot.height);
+        putFootAt(2000, SURFACE - shot.height);
+        gsc().physics->time_divide = shot.speedUp;
+        showFrames(SETTLED);
+        EXPECT_NEAR(zoom(), shot.zoom, 0.001);
+        EXPECT_NEAR(area().y, shot.focus - 1300, 1);
+        EXPECT_NEAR(area().x, hero().x - 0.16875 * 2730, 1);
+    }
+}
+
+TEST_F(CameraWork, FollowsAFlyingHeroAndThenItsCatcher) {
+    putFootAt(2000, -4000);
+    hero().fsm->currentState = FSM::GLIDING;
+    showFrames(SETTLED);
+    EXPECT_NEAR(zoom(), 0.65, 0.001);
+    EXPECT_NEAR(area().y, hero().getSimpleCollisionPointY() - 1300, 1);
+
+    hero().fsm->currentState = FSM::CATCHING_BY_PRIM_NPC;
+    camera().directMove(-200, 0);
+    showFrames(SETTLED);
+    const NpcPrimaryState& woman = *gsc().npcs->primaryNpc;
+    EXPECT_NEAR(zoom(), 0.65, 0.001);
+    EXPECT_NEAR(area().x, woman.x - 300 - 0.16875 * 2730 - 200, 1);
+    EXPECT_NEAR(area().y, woman.downPoints[0].y - 1300, 1);
+}
+
+TEST_F(CameraWork, AStallOfAMinuteDoesNotOvershootTheZoom) {
+    showFrames(10, 150);
+    EXPECT_NEAR(zoom(), 1, 0.01);
+}
+
+TEST_F(CameraWork, OutrunningTheGroundKeepsTheFocusAndTheChain) {
+    putFootAt(2000, SURFACE);
+    showFrames(SETTLED);
+    putFootAt(60'000, SURFACE);
+    showFrames(SETTLED);
+    EXPECT_NEAR(area().y, SURFACE - 1300, 1);
+    EXPECT_EQ(gsc().blocks->getGroundLevelForX(area().right(), false), SURFACE);
+}
+
+} // namespace
+
+} // namespace qv

@@ -1,0 +1,153 @@
+#include "app/content/ContentObjectsJson.h"
+#include "app/content/ContentObstacles.h"
+#include "run/buses/Mediator.h"
+#include "view/WorldViewTest.h"
+#include "view/elements/ElementsLayer.h"
+#include "world/items/Collectables.h"
+#include "world/items/Platforms.h"
+#include "world/obstacles/ObstacleElement.h"
+#include "world/obstacles/Obstacles.h"
+
+namespace qv {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+class ItemViews : public WorldViewTest {
+protected:
+    static constexpr double NEAR_X = 1200;
+
+    void begin() {
+        useBareFlatWorld(host);
+        boot(veteran(30));
+        takeOver();
+        showFrames(100);
+    }
+
+    ObstacleView& putObstacle(std::string_view id, double x = NEAR_X) {
+        const ObstacleEntry& entry = *c().cnt->cntObstacles->getById(id);
+        ObstacleElement& model = gsc().obstacles->putObstacleAtPoint(entry, x, 800, 0, 1);
+        ec().worldView->updateElementViews();
+        return dynamic_cast<ObstacleView&>(*model.data.view);
+    }
+
+    PlatformView& putPlatform() {
+        const PlatformEntry* entry = c().cnt->cntPlatforms->getById("PMala");
+        PlatformElement* model = gsc().platforms->putPlatformAtPoint(entry, NEAR_X, 400, 1);
+        ec().worldView->updateElementViews();
+        return dynamic_cast<PlatformView&>(*model->data.view);
+    }
+
+    CollectableView& putItem(std::string_view id, double x = NEAR_X) {
+        gsc().collectables->putCollectableAtPoint(*c().cnt->cntCollectables->getById(id), x, 600,
+                                                  0);
+        ec().worldView->updateElementViews();
+        return dynamic_cast<CollectableView&>(*gsc().collectables->active().back()->view);
+    }
+};
+
+TEST_F(ItemViews, ClippingRevealsNeitherAWaitingAnimationNorAPooledView) {
+    begin();
+    ObstacleView& trap = putObstacle("Pulapka");
+    ObstacleView& fire = putObstacle("Ognisko");
+    CollectableView& coin = putItem("Moneta");
+    showFrames(1);
+    EXPECT_FALSE(trap.animation->visible());
+    EXPECT_TRUE(fire.animation->visible());
+
+    trap.playAnimation();
+    coin.grab();
+    advance(1000);
+    showFrames(1);
+    EXPECT_TRUE(trap.animation->visible());
+    EXPECT_FALSE(coin.isVisibleOnStage());
+    EXPECT_EQ(ec().gameState->stats.coins, 1);
+}
+
+TEST_F(ItemViews, ViewsLeftBehindComeBackAsNewWithTheirModelsReturned) {
+    begin();
+    ObstacleView& trap = putObstacle("Pulapka");
+    CollectableView& coin = putItem("Moneta");
+    trap.playAnimation();
+    trap.showMiddleImage(false);
+    carryTo(8000);
+    EXPECT_TRUE(gsc().obstacles->obstaclesActive.empty());
+    EXPECT_TRUE(gsc().collectables->active().empty());
+
+    EXPECT_EQ(&putObstacle("Pulapka", 9000), &trap);
+    EXPECT_EQ(&putItem("Moneta", 20'000), &coin);
+    showFrames(1);
+    EXPECT_TRUE(trap.middleImage->visible());
+    EXPECT_FALSE(trap.animation->visible());
+    EXPECT_FALSE(coin.isShown());
+}
+
+TEST_F(ItemViews, AnItemOnItsWayToTheCounterIsNotCreditedToTheNextRun) {
+    begin();
+    putItem("Moneta").grab();
+    c().engine->init();
+    advance(1000);
+    EXPECT_EQ(ec().gameState->stats.coins, 0);
+    EXPECT_NE(&putItem("Moneta"), &putItem("Moneta"));
+}
+
+TEST_F(ItemViews, OnlyGoodFoodWobblesUnderTheWorm) {
+    begin();
+    // A twinkle turns one way only, and overshoots its rest by little.
+    const auto wobbles = [this](const CollectableView& view) {
+        double least = 0;
+        double most = 0;
+        for (int frame = 0; frame < 40; ++frame) {
+            driver().advanceFrames(1);
+            least = std::min(least, view.rotation());
+            most = std::max(most, view.rotation());
+        }
+        return least < -0.28 && most > 0.28;
+    };
+    CollectableView& earlier = putItem("Jablko");
+    hero().powerUpParams.wormMultiplier = 2;
+    ec().hudMediator->stateToWnd.animatePowerUp(3);
+    EXPECT_TRUE(wobbles(earlier));
+    EXPECT_TRUE(wobbles(putItem("Jablko")));
+    EXPECT_FALSE(wobbles(putItem("Zbuk")));
+    EXPECT_FALSE(wobbles(putItem("Moneta")));
+
+    hero().powerUpParams.reset();
+    ec().worldView->updateElementViews();
+    EXPECT_FALSE(wobbles(earlier));
+}
+
+TEST_F(ItemViews, APlatformHitTwiceSpringsBackToItsPlace) {
+    begin();
+    PlatformView& platform = putPlatform();
+    platform.hit();
+    advance(100);
+    EXPECT_GT(platform.middleImage->y(), 420);
+    platform.hit();
+    advance(300);
+    EXPECT_EQ(platform.middleImage->y(), 400);
+}
+
+TEST_F(ItemViews, MissingPicturesAndAnimationsAreLoggedAndDoNothing) {
+    patchContent(host, "animations.json", R"({"animations": [{"id": "pulapka", "fps": 5}]})");
+    patchContent(host, "platforms.json", R"({"platforms": [
+        {"id": "PMala", "elementId": "Nowhere"}, {"id": "PDuza", "elementId": "Skala1", "pool": 1}]})");
+    begin();
+    putPlatform().hit();
+    putObstacle("Ognisko");
+    putObstacle("Pulapka").playAnimation();
+    advance(300);
+    carryTo(8000);
+
+    const std::vector<std::string> logged = takeErrors();
+    for (const char* text :
+         {"No worldElement for platform setting PMala Nowhere", "No mid property",
+          "No animation with given id: ognisko", "Corrupted Animation"}) {
+        EXPECT_THAT(logged, Contains(HasSubstr(text)));
+    }
+}
+
+} // namespace
+
+} // namespace qv
