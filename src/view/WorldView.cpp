@@ -18,9 +18,10 @@ namespace qv {
 WorldView::WorldView(Context& c, EngineContext& ec, Callback completeCallback)
     : ec_(ec), completeCallback_(std::move(completeCallback)) {
     const Callback ready = [this] { onLayerReady(); };
+    sky_ = std::make_shared<SkyLayer>(c, ec, ready);
+    background_ = std::make_shared<MountainsLayer>(c, ec, ready);
     ground = std::make_shared<GroundLayer>(c, ec, ready);
-    layers_ = {std::make_shared<SkyLayer>(c, ec, ready),
-               std::make_shared<MountainsLayer>(c, ec, ready), ground};
+    layers_ = {sky_, background_, ground};
     on(ADDED_TO_STAGE, this, &WorldView::addLayers);
 }
 
@@ -44,6 +45,7 @@ void WorldView::init() {
     for (const auto& layer : layers_) {
         layer->loadBasicStage();
     }
+    sky_->setHorizon(background_->horizon());
 }
 
 void WorldView::update(double animSeconds) {
@@ -63,6 +65,7 @@ void WorldView::adjustScale(double zoom) {
     for (const auto& layer : layers_) {
         layer->adjustScale(zoom);
     }
+    sky_->setHorizon(background_->horizon());
 }
 
 void WorldView::updateClipBounds() {

@@ -11,6 +11,8 @@ class BasicLayer;
 class Context;
 class EngineContext;
 class GroundLayer;
+class MountainsLayer;
+class SkyLayer;
 
 /// The root of the drawn world: the sky, the mountains and the ground, moved by the camera.
 class WorldView final : public Container, public WorldViewPort {
@@ -40,7 +42,9 @@ private:
 
     EngineContext& ec_;
     Callback completeCallback_;
-    /// From the back.
+    std::shared_ptr<SkyLayer> sky_;
+    std::shared_ptr<MountainsLayer> background_;
+    /// All three, from the back.
     std::array<std::shared_ptr<BasicLayer>, 3> layers_;
 };
 

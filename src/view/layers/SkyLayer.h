@@ -14,11 +14,15 @@ public:
     void init() override { adjustScale(1); }
     void scrollTo(double /*dx*/, double /*dy*/) override {}
     void adjustScale(double zoom) override;
+    /// Leaves out what the mountains hide anyway, below this y of the screen. Touches still land.
+    void setHorizon(double y) { horizon_ = y; }
+    void draw(Painter& painter) const override;
 
 private:
     void doLoadBasicStage() override { setTouchable(true); }
 
     std::shared_ptr<Image> picture_;
+    double horizon_;
 };
 
 } // namespace qv
