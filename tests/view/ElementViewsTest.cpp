@@ -72,7 +72,7 @@ TEST_F(ItemViews, ViewsLeftBehindComeBackAsNewWithTheirModelsReturned) {
     trap.playAnimation();
     trap.showMiddleImage(false);
     carryTo(8000);
-    EXPECT_TRUE(gsc().obstacles->obstaclesActive.empty());
+    EXPECT_TRUE(gsc().obstacles->obstaclesActive().empty());
     EXPECT_TRUE(gsc().collectables->active().empty());
 
     EXPECT_EQ(&putObstacle("Pulapka", 9000), &trap);
