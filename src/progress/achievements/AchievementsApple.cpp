@@ -3,9 +3,11 @@
 #include "app/Console.h"
 #include "app/Context.h"
 #include "app/i18n/I18n.h"
+#include "engine/Engine.h"
 #include "platform/Runtime.h"
 #include "platform/host/GameCenter.h"
 #include "progress/MainModel.h"
+#include "run/ports/HudPort.h"
 
 namespace qv {
 
@@ -71,6 +73,7 @@ void AchievementsApple::onSignedIn(const std::string& event) {
 }
 
 void AchievementsApple::onSignInFailed(const std::string& event) {
+    c.engine->ec.hudPort->enterStatusWindow(c.i18n->tr("GAME CENTER UNAVAILABLE"));
     Console::logInfo("On signed in failed: ", event);
     isLoggedIn_ = c.mainModel->settings.loggedToGameCenter = false;
 }
