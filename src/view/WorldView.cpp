@@ -25,6 +25,8 @@ WorldView::WorldView(Context& c, EngineContext& ec, Callback completeCallback)
     on(ADDED_TO_STAGE, this, &WorldView::addLayers);
 }
 
+WorldView::~WorldView() = default;
+
 void WorldView::addLayers() {
     off(ADDED_TO_STAGE, this, &WorldView::addLayers);
     for (const auto& layer : layers_) {

@@ -19,6 +19,7 @@ class WorldView final : public Container, public WorldViewPort {
 public:
     /// `completeCallback` comes once, when the view has reached the stage with all its layers.
     WorldView(Context& c, EngineContext& ec, Callback completeCallback);
+    ~WorldView() override;
 
     /// Resets the layers for a run and lays its first ground.
     void init();

@@ -132,7 +132,7 @@ TEST_F(Scenery, TheRecordIsMarkedOnceEvenWhereNothingGrows) {
 
     ec().gameState->stats.currDistance(290 * 333);
     const std::vector<Node*> marker = decorate(FLAT);
-    ground().setX(-BLOCK_X);
+    ground().setPosition(-BLOCK_X, 500);
     EXPECT_EQ(marker.size(), 2U);
     EXPECT_THAT(shownTexts(*ground().frontLayer), ElementsAre("300M"));
     EXPECT_EQ(decorate(FLAT).size(), 1U) << "only the label, which lasts for the run";
