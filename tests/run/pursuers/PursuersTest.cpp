@@ -1,0 +1,218 @@
+#include "progress/MainModel.h"
+#include "run/ports/CameraPort.h"
+#include "run/powerups/PowerUpCollection.h"
+#include "run/pursuers/NpcInteractions.h"
+#include "support/ContentPatch.h"
+#include "support/CourseTest.h"
+#include "ui/UiTexturesEnum.h"
+
+namespace qv {
+namespace {
+
+class Woman : public CourseTest {
+protected:
+    /// Ends her wait with her running this far behind the hero.
+    void letHerLoose(double behind) {
+        woman().waitTimeDuration = 0;
+        woman().x = hero().x - behind;
+        ASSERT_TRUE(advanceUntil([&] { return woman().fsm->is(FSM::RUNNING); }, 100));
+    }
+};
+
+TEST_F(Woman, WaitsOnlyInTheForegroundThenRunsDownAHeroThatDoesNothing) {
+    runOnCourse();
+    EXPECT_TRUE(woman().fsm->is(FSM::FAILURE));
+
+    driver().setActive(false);
+    host.clock.advance(60'000);
+    driver().setActive(true);
+    tapPicture(UiTexturesEnum::RESUME_IMG);
+    ASSERT_TRUE(advanceUntil([&] { return !c().engine->isPaused; }));
+    advance(100);
+    EXPECT_TRUE(woman().isAwaiting);
+    ASSERT_TRUE(advanceUntil([&] { return !woman().isAwaiting; }, woman().tuning.waitTime));
+    EXPECT_FALSE(woman().isVisible);
+
+    // She falls behind the laid ground, and must come back on top of it.
+    ASSERT_TRUE(reaches(FSM::CATCHING_BY_PRIM_NPC, 120'000));
+    EXPECT_TRUE(woman().fsm->is(FSM::CATCHING));
+    EXPECT_NEAR(player().npcToHeroDistance, 100, 3);
+    EXPECT_NEAR(woman().y + woman().sizeY, hero().y + hero().sizeY, 20);
+}
+
+TEST_F(Woman, RepeatsAJumpWhereTheHeroMadeItButNotADoubleJump) {
+    runOnCourse();
+    letHerLoose(600);
+    tap();
+    const double takeOff = hero().x;
+    ASSERT_TRUE(advanceUntil([&] { return woman().fsm->is(FSM::JUMPING); }, 1500));
+    EXPECT_NEAR(woman().x, takeOff, 60);
+
+    ASSERT_TRUE(advanceUntil([&] { return woman().fsm->is(FSM::RUNNING); }, 1500));
+    tap();
+    advance(200);
+    tap();
+    ASSERT_TRUE(reaches(FSM::DOUBLE_JUMPING, 100));
+    EXPECT_FALSE(advanceUntil([&] { return woman().fsm->is(FSM::JUMPING); }, 1500));
+}
+
+TEST_F(Woman, ClearsTheWallWithoutStoppingWhileTheHeroFlies) {
+    runOnCourse({11, 12, 24});
+    keepWomanWaiting();
+    const double lowY = woman().y;
+    ASSERT_TRUE(reaches(FSM::IDLE));
+    const double wallX = hero().x;
+
+    hero().y -= 1500;
+    hero().fsm->glide();
+    letHerLoose(700);
+    ASSERT_TRUE(
+        advanceUntil([&] { return woman().x > wallX + 400 || woman().fsm->is(FSM::IDLE); }, 2000));
+    EXPECT_FALSE(woman().fsm->is(FSM::IDLE));
+    EXPECT_LT(woman().y, lowY - 450);
+
+    // The wall's block is long back in its pool, and the list still knows where it stood.
+    advance(8000);
+    ASSERT_EQ(gsc().npcInteractions->getElementsCount(), 1);
+    EXPECT_NEAR(gsc().npcInteractions->getElementByIdx(0)->x, wallX, 100);
+}
+
+TEST_F(Woman, LeavesATrappedHeroInItsTrap) {
+    runOnCourse();
+    keepWomanWaiting();
+    const int& stops = count(buses().stateToWnd, GameStateToWndMediator::BLOCK_PLAYING_HUD);
+    runInto("Pulapka", FSM::TRAPPED);
+    letHerLoose(150);
+    advance(500);
+
+    EXPECT_EQ(state(), FSM::TRAPPED);
+    EXPECT_EQ(stops, 1);
+}
+
+class BoyAndFox : public CourseTest {
+protected:
+    void run(double fromLeftRatio) {
+        patchContent(host, "worlds.json",
+                     R"({"1": {"npcSuccessRatio": 1, "npcAppearFromLeftRatio": )" +
+                         std::to_string(fromLeftRatio) + "}}");
+        runOnCourse();
+        keepWomanWaiting();
+        advance(3000);
+    }
+    void runWithChasingBoys() { run(1); }
+    void runWithWaitingBoys() { run(0); }
+
+    NpcCollection& npcs() { return *gsc().npcs; }
+
+    NpcSecondaryState& fox() {
+        const double x = hero().x + 3000;
+        npcs().setChances(0, 1);
+        EXPECT_TRUE(npcs().createNpcInBush(x, hero().y + hero().sizeY + 56, 90, -40));
+        npcs().setChances(0, 0);
+        return *npcs().activeNpcs.back();
+    }
+
+    bool becomes(const NpcState& npc, FSM::State wanted) {
+        return advanceUntil([&] { return npc.fsm->is(wanted); }, 10'000);
+    }
+    bool allLeave() {
+        return advanceUntil([&] { return npcs().activeNpcs.empty(); }, 5000);
+    }
+};
+
+TEST_F(BoyAndFox, ChasingBoySprintsAndHoldsARunnerButMissesAJumper) {
+    runWithChasingBoys();
+    NpcSecondaryState* boy = npcs().putRandomNpc();
+    ASSERT_TRUE(becomes(*boy, FSM::PREPARING_TO_ATTACK));
+    ASSERT_TRUE(reaches(FSM::CATCHING, 2000));
+    EXPECT_TRUE(boy->fsm->is(FSM::CATCHING));
+    ASSERT_TRUE(reaches(FSM::RUNNING, tuning().heroCaughtPeriod + 100));
+    ASSERT_TRUE(allLeave());
+
+    boy = npcs().putRandomNpc();
+    ASSERT_TRUE(advanceUntil([&] { return hero().x - boy->x < 110; }));
+    tap();
+    EXPECT_FALSE(reaches(FSM::CATCHING, 1500));
+    EXPECT_TRUE(boy->didAttackHero);
+    EXPECT_TRUE(allLeave());
+}
+
+TEST_F(BoyAndFox, ChasingBoyGivesUpWhenHisSprintRunsOut) {
+    patchContent(host, "worlds.json", R"({"1": {"npcChaseLength": 300}})");
+    runWithChasingBoys();
+    ASSERT_TRUE(becomes(*npcs().putRandomNpc(), FSM::DISAPPEARING));
+    EXPECT_TRUE(allLeave());
+    EXPECT_EQ(state(), FSM::RUNNING);
+}
+
+TEST_F(BoyAndFox, WaitingBoyStandsOnTheGroundAheadAndFailsAgainstTheShield) {
+    runWithWaitingBoys();
+    NpcSecondaryState& boy = *npcs().putRandomNpc();
+    const double x = boy.x;
+    EXPECT_GT(x, ec().cameraPort->getVisibleArea().right() - 510);
+    ASSERT_TRUE(becomes(boy, FSM::IDLE));
+    ASSERT_TRUE(reaches(FSM::CATCHING));
+    EXPECT_NEAR(boy.x, x, 1);
+    EXPECT_NEAR(boy.y + boy.sizeY, hero().y + hero().sizeY, 20);
+    ASSERT_TRUE(allLeave());
+
+    hero().hasRessurectShield = true;
+    ASSERT_TRUE(becomes(*npcs().putRandomNpc(), FSM::FAILURE));
+    EXPECT_EQ(state(), FSM::RUNNING);
+}
+
+TEST_F(BoyAndFox, FoxLeavesItsBushForARunnerAndAGrenadeCutsTheHoldShort) {
+    runWithWaitingBoys();
+    gsc().powerUp->addPowerUp(PowerUp::GRANADE_ID);
+    NpcSecondaryState& first = fox();
+    advance(1000);
+    EXPECT_TRUE(first.fsm->is(FSM::NPC_IN_BUSH));
+    ASSERT_TRUE(reaches(FSM::CATCHING));
+    EXPECT_EQ(first.animX, 0);
+    EXPECT_TRUE(first.fsm->is(FSM::FAILURE));
+    EXPECT_TRUE(reaches(FSM::JUMPING, 250));
+    EXPECT_EQ(stats().granadeFired, 1);
+    ASSERT_TRUE(allLeave());
+
+    NpcSecondaryState& second = fox();
+    ASSERT_TRUE(reaches(FSM::CATCHING));
+    EXPECT_TRUE(second.fsm->is(FSM::CATCHING));
+    EXPECT_FALSE(reaches(FSM::JUMPING, 500));
+}
+
+TEST_F(BoyAndFox, OneMaskFoolsBothAndFallsOffOnceAtADaze) {
+    runWithChasingBoys();
+    const int& masksLost = count(hero(), HeroState::LOST_NPC_MASK);
+    const int& masksUsed = count(buses().stateToWnd, GameStateToWndMediator::POWER_UP_USED);
+    gsc().powerUp->addPowerUp(PowerUp::MASK_ID);
+    gsc().powerUp->addPowerUp(PowerUp::MASK_ID);
+    fox();
+    npcs().putRandomNpc();
+    EXPECT_EQ(npcs().putRandomNpc(), nullptr) << "more than maxNpcAtOnce";
+
+    EXPECT_FALSE(reaches(FSM::CATCHING, 10'000));
+    EXPECT_EQ(stats().enemiesCheated, 2);
+    EXPECT_EQ(masksUsed, 1);
+    ASSERT_TRUE(allLeave());
+
+    runInto("Grabie", FSM::HIT_BY_RAKE);
+    advance(61'000);
+    EXPECT_EQ(masksLost, 1);
+}
+
+TEST_F(BoyAndFox, DistanceDrawsBringBoysAndOnlyKindsOfThePlayersLevelAppear) {
+    patchContent(host, "levelUp.json", R"({"1": {"enemies": ["baba", "dzieciak"]}})");
+    patchContent(host, "worlds.json", R"({"1": {"npcGapAppereance": 5000}})");
+    useBareFlatWorld(host);
+    boot(veteran());
+    startRun();
+    npcs().setChances(1, 1);
+    EXPECT_FALSE(npcs().createNpcInBush(2000, 800, 0, 0));
+
+    ASSERT_TRUE(advanceUntil([&] { return !npcs().activeNpcs.empty(); }));
+    EXPECT_NEAR(hero().x, hero().startx + 5000, 30);
+    EXPECT_EQ(npcs().activeNpcs.front()->baseId, NpcState::BOY_ID);
+}
+
+} // namespace
+} // namespace qv
