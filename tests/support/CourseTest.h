@@ -47,8 +47,8 @@ protected:
     void keepWomanWaiting() { woman().waitTimeDuration = 1'000'000; }
 
     /// Puts an obstacle in the hero's way and lets it run into it.
-    void runInto(const std::string& obstacleId, FSM::State expected) {
-        const double x = hero().x + 900;
+    void runInto(const std::string& obstacleId, FSM::State expected, double ahead = 900) {
+        const double x = hero().x + ahead;
         const double y = gsc().blocks->getGroundLevelForX(x, false);
         gsc().obstacles->putObstacleAtPoint(*c().cnt->cntObstacles->getById(obstacleId), x, y, 0,
                                             1);

@@ -30,9 +30,14 @@ void PowerUpTornado::init() {
 
 void PowerUpTornado::startWobble() {
     const double topSpeed = atLevel(entry_.tornadoAnimVxInMs);
-    hero().vx = WOBBLE_LOW_SHARE * topSpeed;
+    const auto setSpeed = [this](double speed) {
+        if (!hero().fsm->isStopped()) {
+            hero().vx = speed;
+        }
+    };
+    setSpeed(WOBBLE_LOW_SHARE * topSpeed);
     c_.tweens.over(spin_, WOBBLE_SECONDS)
-        .value(hero().vx, topSpeed)
+        .value(WOBBLE_LOW_SHARE * topSpeed, topSpeed, setSpeed)
         .ease(Ease::CubicInOut)
         .repeat(WOBBLE_REPEATS)
         .yoyo();
@@ -42,10 +47,8 @@ void PowerUpTornado::update() {
     if (c_.random.next() < DUST_CHANCE_PER_STEP) {
         raiseDust();
     }
-    // A stop always falls within a step, so it is seen here before the shot could undo it.
     const FSM& machine = *hero().fsm;
     if (machine.isStopped() || (hasShot_ && !machine.is(FSM::TORNADO, FSM::GLIDING))) {
-        spin_.cancelCallbacks();
         end();
     }
 }
@@ -54,6 +57,9 @@ void PowerUpTornado::shoot() {
     spin_.cancelCallbacks();
     hasShot_ = true;
     HeroState& bullet = hero();
+    if (bullet.fsm->isStopped()) {
+        return;
+    }
     if (bullet.fsm->currentState_isDizzy()) {
         bullet.endDazeState();
     }

@@ -96,11 +96,11 @@ bool NpcSecondaryState::hasLeftTheScene() const {
 }
 
 void NpcSecondaryState::notifyGui() {
-    if (std::exchange(notifiedGui_, true)) {
-        return;
-    }
+    // The ground begins well left of the view, so a boy is not this near when he enters play.
     const double edge = visibleArea().left();
-    if (!isReversed && right() < edge && right() + sizeX >= edge) {
+    if (!notifiedGui_ && !didAttackHero && !isReversed && right() < edge &&
+        right() + sizeX >= edge) {
+        notifiedGui_ = true;
         ec_.hudMediator->stateToWnd.showLeftNpcIndicator();
     }
 }

@@ -131,11 +131,10 @@ TEST_F(PowerUps, TrapHoldsThroughATornadoOrAThrowUntilAnExtraLife) {
     runAlone();
     for (const int jab : {PowerUp::TORNADO_ID, PowerUp::BANANA_ID}) {
         SCOPED_TRACE(jab);
+        advance(tuning().ressurectShieldTime);
         useJab(jab);
-        advance(100);
-        hero().fsm->trapped();
-        hero().possibleGameOverByObstacle();
-        advance(50);
+        advance(20);
+        runInto("Pulapka", FSM::TRAPPED, 400);
         const double x = hero().x;
         advance(2500);
         EXPECT_EQ(state(), FSM::TRAPPED);
