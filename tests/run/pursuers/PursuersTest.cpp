@@ -97,7 +97,8 @@ protected:
                          std::to_string(fromLeftRatio) + "}}");
         runOnCourse();
         keepWomanWaiting();
-        advance(3000);
+        // Boys enter at the ends of the ground, which is longer until the start blocks are gone.
+        advance(6000);
     }
     void runWithChasingBoys() { run(1); }
     void runWithWaitingBoys() { run(0); }
@@ -122,8 +123,11 @@ protected:
 
 TEST_F(BoyAndFox, ChasingBoySprintsAndHoldsARunnerButMissesAJumper) {
     runWithChasingBoys();
+    const int& warnings =
+        count(buses().stateToWnd, GameStateToWndMediator::SHOW_LEFT_NPC_INDICATOR);
     NpcSecondaryState* boy = npcs().putRandomNpc();
     ASSERT_TRUE(becomes(*boy, FSM::PREPARING_TO_ATTACK));
+    EXPECT_EQ(warnings, 1);
     ASSERT_TRUE(reaches(FSM::CATCHING, 2000));
     EXPECT_TRUE(boy->fsm->is(FSM::CATCHING));
     ASSERT_TRUE(reaches(FSM::RUNNING, tuning().heroCaughtPeriod + 100));
