@@ -1,0 +1,71 @@
+#pragma once
+
+#include "ui/gauges/EnergyProgressBar.h"
+#include "ui/gauges/RunCounterDisplays.h"
+
+namespace qv {
+
+class EngineContext;
+class HudWindow;
+class OfferButton;
+
+/// What is on the screen for the whole run: the counters, the two gauges and the run's buttons.
+class HeaderAndBottomHud final : public Container {
+public:
+    HeaderAndBottomHud(Context& c, EngineContext& ec, HudWindow& hudWnd);
+
+    /// A run has been prepared.
+    void reinit(EngineContext& ec);
+    /// The run starts, or goes on after a pause.
+    void play();
+    void end();
+    void heroEscapeRun(bool available);
+
+    std::shared_ptr<ExpCollected> expCollected;
+    std::shared_ptr<CoinsCollected> coinsCollected;
+    std::shared_ptr<GoldenEggsCollected> goldenEggCollected;
+    std::shared_ptr<EnergyProgressBar> energyProgressBar;
+
+private:
+    static constexpr double MARGIN = 25;
+    static constexpr double LEFT_MARGIN = 40;
+    static constexpr double COUNTER_SCALE = 0.8;
+    static constexpr double NPC_GAUGE_SCALE = 1.3;
+    static constexpr double PAUSE_SCALE = 1.15;
+    static constexpr double SHIELD_SCALE = 0.5;
+    /// The offer buttons' centres lie this many of their sizes from the screen's right edge and
+    /// middle, which leaves room for the pulse.
+    static constexpr double OFFER_SPACING = 0.65;
+    static constexpr double ESCAPE_PULSE_TIME_SCALE = 0.98;
+    static constexpr double CLOCK_PULSE_TIME_SCALE = 1.05;
+
+    template <class Gauge>
+    std::shared_ptr<Gauge> addGauge();
+    void addCounters();
+    void addGauges();
+    void addShieldIcon();
+    void addButtons();
+    void listenToRun();
+
+    bool levelOffersFood() const;
+    void onPauseTouched();
+    void showPauseButton() { pauseButton_->setVisible(true); }
+    void block() { isBlocked_ = true; }
+    void unblock() { isBlocked_ = false; }
+    void showShield();
+    void hideShield();
+
+    Context& c;
+    EngineContext* ec_;
+    HudWindow& hudWnd_;
+    std::vector<RunGauge*> gauges_;
+    std::shared_ptr<Node> pauseButton_;
+    std::shared_ptr<OfferButton> escapeRun_;
+    std::shared_ptr<OfferButton> clockPowerupBtn_;
+    std::shared_ptr<ImageScaled> heroRessurectShieldImg_;
+    std::optional<AnimationBlinking> heroRessurectAnimation_;
+    /// The pause button does nothing.
+    bool isBlocked_ = false;
+};
+
+} // namespace qv

@@ -1,0 +1,73 @@
+#include "screens/hud/MissionHud.h"
+
+#include "app/Console.h"
+#include "app/Context.h"
+#include "app/audio/Sounds.h"
+#include "app/layouts/LayoutsManager.h"
+#include "engine/EngineContext.h"
+#include "run/GameState.h"
+#include "run/buses/Mediator.h"
+#include "screens/hud/HudWindow.h"
+#include "ui/missions/FinishedMissionComponent.h"
+#include "world/missions/Missions.h"
+
+namespace qv {
+
+MissionHud::MissionHud(Context& c, EngineContext& ec, const HudWindow& hudWnd)
+    : c(c), ec_(ec), hudWnd_(hudWnd), row_(add<FinishedMissionComponent>(c)) {
+    setTouchable(false);
+    const double bottom = c.layouts->stageHeight();
+    row_->setVisible(false);
+    row_->setPosition((c.layouts->stageWidth() - row_->width()) / 2, bottom + PARKED_BELOW);
+    entry_ = c.tweens.to(*this, *row_, ENTRY_SECONDS)
+                 .y(bottom - row_->height() - SHOWN_ABOVE)
+                 .ease(Ease::QuintOut)
+                 .onComplete([this] { exit_.restartWithDelay(); })
+                 .paused();
+    exit_ = c.tweens.to(*this, *row_, EXIT_SECONDS)
+                .y(row_->y())
+                .delay(STAY_SECONDS)
+                .ease(Ease::CubicIn)
+                .onComplete([this] { showNext(); })
+                .paused();
+    ec.hudMediator->stateToWnd.on(GameStateToWndMediator::MISSION_COMPLETE, this,
+                                  &MissionHud::onMissionComplete);
+}
+
+void MissionHud::onMissionComplete(int id) {
+    if (hudWnd_.isAnyWindowPoppedUp) {
+        c.timers.after(*this, RETRY_DELAY, [this, id] { onMissionComplete(id); });
+    } else if (row_->visible()) {
+        finishedMissionsToShow_.push(id);
+    } else {
+        showMission(id);
+    }
+}
+
+void MissionHud::showMission(int id) {
+    // A mission reports its completion before it joins the finished ones.
+    const Missions& missions = *ec_.gameState->gsc.missions;
+    auto mission = missions.getFinishedMissionByBaseId(id);
+    if (!mission) {
+        mission = missions.getActiveMissionByBaseId(id);
+    }
+    if (!mission) {
+        Console::logError("No such mission in active nor finished lists:", id);
+        return;
+    }
+    row_->setVisible(true);
+    row_->fillWithMission(mission);
+    entry_.restart();
+    c.s->p(SoundsEnum::UiEggReward, VOLUME);
+}
+
+void MissionHud::showNext() {
+    row_->setVisible(false);
+    if (!finishedMissionsToShow_.empty()) {
+        const int id = finishedMissionsToShow_.front();
+        finishedMissionsToShow_.pop();
+        showMission(id);
+    }
+}
+
+} // namespace qv
