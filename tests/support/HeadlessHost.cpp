@@ -7,11 +7,12 @@
 
 #include <stdexcept>
 
-/// LeakSanitizer asks for this. The GL driver keeps some memory for good, and has been unloaded by
-/// the time of the report.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:<unknown module>\nleak:_dri.so\nleak:libEGL_mesa.so\n";
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the GL driver loaded. Once unloaded, all that its globals point at would count as leaked.
+extern "C" int dlclose(void*) {
+    return 0;
 }
+#endif
 
 namespace qv {
 
