@@ -20,9 +20,10 @@ TEST_F(WorldLoading, NothingIsBuiltWhileAFileIsMissing) {
 }
 
 TEST_F(WorldLoading, AMissingCollisionEntryIsLogged) {
-    useBareFlatWorld(host);
     patchContent(host, "collision.json", R"({"24": null})");
-    boot();
+    launch();
+    advance(5000);
+    EXPECT_EQ(ec().worldView, nullptr);
     EXPECT_THAT(takeErrors(), Contains(HasSubstr("collision.json for ground block: 24")));
 }
 

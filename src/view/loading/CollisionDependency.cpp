@@ -14,7 +14,7 @@ namespace qv {
 void CollisionDependency::init(Callback done) {
     const Callback complete = completion(std::move(done));
     const auto& paths = c_.cnt->cntCollisions->priv;
-    bool anyQueued = false;
+    bool allListed = true;
     for (const int id : c_.mainModel->currentWorld.content->blocks) {
         const GroundEntry* ground = c_.cnt->cntAssets->groundById(id);
         if (ground != nullptr && ground->mirror) {
@@ -22,15 +22,14 @@ void CollisionDependency::init(Callback done) {
         }
         if (const auto path = paths.find(std::to_string(id)); path != paths.end()) {
             c_.collisionsData->enque(path->second, complete, true);
-            anyQueued = true;
         } else {
             Console::logError("No entry in collision.json for ground block:", id);
+            allListed = false;
         }
     }
-    if (anyQueued) {
+    // As with a file that cannot be read, a world with a hole in its ground is never ready.
+    if (allListed) {
         c_.collisionsData->load();
-    } else {
-        complete();
     }
 }
 
