@@ -1,0 +1,191 @@
+#include "app/content/RunTuning.h"
+#include "world/obstacles/ObstacleViewPort.h"
+
+#include "ObstacleCourse.h"
+
+namespace qv {
+namespace {
+
+struct WatchedObstacleView final : ObstacleViewPort {
+    void updatePosition(double /*x*/, double /*y*/) override {}
+    void turnMiddleImage(double radians) override { turn = radians; }
+    void showMiddleImage(bool shown) override { imageShown = shown; }
+    void playAnimation() override { playing = true; }
+    void stopAnimation() override { playing = false; }
+
+    double turn = 0;
+    bool imageShown = true;
+    bool playing = false;
+};
+
+class ObstacleBehaviour : public ObstacleCourse {
+protected:
+    WatchedObstacleView view;
+};
+
+TEST_F(ObstacleBehaviour, BlockHoldsTheHeroUntilItJumpsAndCountsOnePass) {
+    bootAndRun();
+    const ObstacleElement& box = put("Skrzynia", 500);
+    advance(1500);
+    EXPECT_NEAR(hero().x + hero().rightOffsets.front().x, box.left(), 10);
+    EXPECT_EQ(stats().obstaclesOmited, 0);
+
+    tap();
+    EXPECT_TRUE(getsPast(box));
+    EXPECT_EQ(stats().obstaclesOmited, 1);
+}
+
+TEST_F(ObstacleBehaviour, HeroLandsOnABlockAndRunsUnderARaisedOne) {
+    bootAndRun();
+    const ObstacleElement& box = put("Skrzynia", 540);
+    tap();
+    ASSERT_TRUE(reaches(FSM::RUNNING));
+    EXPECT_NEAR(footY(), box.top(), 5);
+
+    advance(1000);
+    EXPECT_TRUE(getsPast(put("Beczka", 500, 230)));
+    EXPECT_EQ(stats().obstaclesOmited, 2);
+}
+
+TEST_F(ObstacleBehaviour, BranchRakeAndMudDazeOnceForTheirTime) {
+    const struct {
+        const char* id;
+        FSM::State state;
+        const char* sound;
+        double steps;
+    } cases[] = {
+        {"Konar", FSM::BANGED_BY_BRANCH, "ObstTrigBang", 500},
+        {"Grabie", FSM::HIT_BY_RAKE, "ObstTrigBang", 400},
+        {"Bloto", FSM::IN_MUD, "ObstTrigMud", 300},
+    };
+    for (const auto& [id, state, sound, steps] : cases) {
+        SCOPED_TRACE(id);
+        bootAndRun();
+        const int played = host.audio.timesPlayed(sound);
+        const ObstacleElement& obstacle = put(id, 500);
+        ASSERT_TRUE(reaches(state));
+        EXPECT_NEAR(hero().dizzyReleaseAfter, steps, 5);
+        EXPECT_EQ(hero().vx, 0);
+
+        ASSERT_TRUE(advanceUntil([&] { return !is(state); }, 4000));
+        if (is(FSM::IDLE)) {
+            tap();
+        }
+        EXPECT_TRUE(getsPast(obstacle));
+        EXPECT_EQ(host.audio.timesPlayed(sound), played + 1);
+    }
+}
+
+TEST_F(ObstacleBehaviour, HazardsThatAreJumpedOrMetWithAShieldCountAsPassed) {
+    bootAndRun();
+    int passes = 0;
+    for (const bool shielded : {false, true}) {
+        for (const char* id : {"Grabie", "Bloto", "Pulapka", "Ognisko"}) {
+            SCOPED_TRACE(id);
+            hero().hasRessurectShield = shielded;
+            const ObstacleElement& obstacle = put(id, 300);
+            if (!shielded) {
+                tap();
+            }
+            ASSERT_TRUE(getsPast(obstacle));
+            ASSERT_TRUE(reaches(FSM::RUNNING));
+            EXPECT_EQ(stats().obstaclesOmited, ++passes);
+        }
+    }
+    EXPECT_TRUE(getsPast(put("Konar", 300)));
+    EXPECT_TRUE(is(FSM::RUNNING));
+}
+
+TEST_F(ObstacleBehaviour, RakeSpringsUpAndMudLeansTheHeroUntilTapsFreeIt) {
+    bootAndRun();
+    put("Grabie", 300).setViewElem(view);
+    EXPECT_DOUBLE_EQ(view.turn, PI / 2);
+    ASSERT_TRUE(reaches(FSM::HIT_BY_RAKE));
+    EXPECT_EQ(view.turn, 0);
+    ASSERT_TRUE(reaches(FSM::RUNNING));
+
+    put("Bloto", 500, 0, 12);
+    ASSERT_TRUE(reaches(FSM::IN_MUD));
+    EXPECT_DOUBLE_EQ(hero().rotationModifier, 12 * RADIANS_PER_DEGREE);
+    for (int i = 0; i < 6; ++i) {
+        tap();
+    }
+    EXPECT_TRUE(is(FSM::JUMPING));
+    EXPECT_EQ(hero().rotationModifier, 0);
+}
+
+TEST_F(ObstacleBehaviour, TrapPinsTheHeroAndEndsTheRun) {
+    bootAndRun();
+    ObstacleElement& trap = put("Pulapka", 300, -26);
+    trap.setViewElem(view);
+    ASSERT_TRUE(reaches(FSM::TRAPPED));
+    advance(2500);
+    EXPECT_NEAR(footX(), trap.x + 30, 1e-6);
+    EXPECT_NEAR(footY(), trap.y - 40, 1e-6);
+    EXPECT_TRUE(view.playing);
+    EXPECT_FALSE(view.imageShown);
+    EXPECT_EQ(stats().trapsTriggered, 1);
+    waitFor("GAME RESULTS");
+}
+
+TEST_F(ObstacleBehaviour, HarmlessTrapReopensWhateverEndsTheDaze) {
+    patchContent(host, "defaultValues.json", R"({"obstacleMakesGameOver": 0})");
+    bootAndRun();
+    put("Pulapka", 300, -26, 10).setViewElem(view);
+    ASSERT_TRUE(reaches(FSM::TRAPPED));
+    EXPECT_FALSE(hero().enableGravity);
+    EXPECT_FALSE(c().engine->isPaused);
+
+    hero().dispatch(CharacterState::DAZE_STATE_END, nullptr);
+    EXPECT_TRUE(view.imageShown);
+    EXPECT_FALSE(view.playing);
+    EXPECT_TRUE(hero().enableGravity);
+    EXPECT_EQ(hero().rotationModifier, 0);
+}
+
+TEST_F(ObstacleBehaviour, FireSlowsTheHeroToAStopAndNothingElseGetsIt) {
+    bootAndRun();
+    put("Ognisko", 300);
+    put("Pulapka", 400, -26);
+    ASSERT_TRUE(reaches(FSM::IN_FIRE));
+    advance(400);
+    EXPECT_THAT(hero().vx, testing::AllOf(testing::Gt(0), testing::Lt(hero().tuning.heroRunVx)));
+    advance(700);
+    EXPECT_EQ(hero().vx, 0);
+    EXPECT_EQ(stats().trapsTriggered, 0);
+    waitFor("GAME RESULTS");
+}
+
+TEST_F(ObstacleBehaviour, NoListenerTimerOrFadeReachesIntoTheNextRun) {
+    for (const char* id : {"Bloto", "Ognisko", "Pulapka"}) {
+        SCOPED_TRACE(id);
+        bootAndRun();
+        // Touched at once, so that the trap's timer is still pending.
+        put(id, 0);
+        obstacles().update(1);
+        c().engine->init();
+        hero().vx = 3;
+        advance(300);
+        EXPECT_EQ(hero().vx, 3);
+        EXPECT_TRUE(is(FSM::IDLE));
+        EXPECT_FALSE(hero().hasListener(CharacterState::DAZE_STATE_END));
+    }
+}
+
+TEST_F(ObstacleBehaviour, CloudKnocksDownEvenAShieldedHeroAndAMissedOneCounts) {
+    bootAndRun();
+    ASSERT_TRUE(getsPast(put("Chmura", 300, 900)));
+    EXPECT_EQ(stats().obstaclesOmited, 1);
+
+    hero().hasRessurectShield = true;
+    put("Chmura", 250, 500);
+    tap();
+    ASSERT_TRUE(advanceUntil([&] { return stats().trapsTriggered == 1; }, 1000));
+    EXPECT_TRUE(is(FSM::FALLING));
+    EXPECT_TRUE(hero().disableActions);
+    ASSERT_TRUE(reaches(FSM::RUNNING));
+    EXPECT_EQ(stats().obstaclesOmited, 1);
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,134 @@
+#include "world/tutorial/Tutorial.h"
+#include "engine/Engine.h"
+#include "progress/MainModel.h"
+#include "run/GameState.h"
+#include "run/buses/Mediator.h"
+#include "run/hero/HeroState.h"
+#include "run/pursuers/NpcCollection.h"
+#include "support/ContentPatch.h"
+#include "support/GameTest.h"
+
+namespace qv {
+namespace {
+
+using Bus = GameStateToWndMediator;
+
+class GuidedRun : public GameTest {
+protected:
+    static constexpr const char* FIRST_HINT =
+        "THIS IS EVIL LADY. \nSHE WILL CHASE YOU\nTRY TO ESCAPE!";
+
+    void runToFirstHint() {
+        startRun();
+        waitFor(FIRST_HINT);
+    }
+
+    /// Touches the screen every so often, as someone who reads the hints but does not aim.
+    bool touchUntil(std::string_view text, Millis length) {
+        for (int touches = 0; touches < 60; ++touches) {
+            hold(length);
+            if (advanceUntil([&] { return shows(text); }, 700)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// Counts an event from now on.
+    const int& watch(const Event<>& event) {
+        int& count = sent_[event.name()];
+        ec().hudMediator->stateToWnd.listen(event, *this, [&count] { ++count; });
+        return count;
+    }
+
+    double lead() { return gsc().hero->x - gsc().npcs->primaryNpc->x; }
+
+private:
+    std::map<std::string_view, int> sent_;
+};
+
+TEST_F(GuidedRun, NewPlayerFinishesItByTouchesAloneAndIsNotAskedAgain) {
+    boot();
+    runToFirstHint();
+    advance(5000);
+    EXPECT_EQ(ec().gameState->stats.distance, 8);
+    tap();
+    waitFor("THIS BAR SHOWS YOU\nHOW FAR AWAY SHE IS.");
+    tap();
+
+    waitFor("JUMP AND GRAB COINS");
+    const double heldLead = lead();
+    advance(10'000);
+    EXPECT_EQ(ec().gameState->stats.coins, 0) << "the coins hang out of a runner's reach";
+    ASSERT_TRUE(touchUntil("TAP AND HOLD TO GRAB COINS", 50));
+    const int& boxLesson = watch(Bus::SHOW_TUTORIAL_JUMP_3);
+    for (int touches = 0; touches < 60 && boxLesson == 0; ++touches) {
+        hold(800);
+        advance(400);
+    }
+    waitFor("JUMP OVER WOODEN BOX");
+    EXPECT_NEAR(lead(), heldLead, 1);
+    ASSERT_TRUE(touchUntil("TUTORIAL FINISHED", 50));
+    EXPECT_FALSE(gsc().npcs->primaryNpc->isAwaiting);
+
+    restart();
+    EXPECT_FALSE(gsc().tutorial->isLaunched());
+}
+
+TEST_F(GuidedRun, EarlyTapsDoNothingAndAQuickDoubleTapLeavesNoHintBehind) {
+    boot();
+    const int& secondHint = watch(Bus::SHOW_TUTORIAL_INTRO_2);
+    startRun();
+    advance(1500);
+    const int jumps = ec().gameState->stats.jumpsMade;
+    tap();
+    tap();
+    EXPECT_EQ(ec().gameState->stats.jumpsMade, jumps);
+
+    waitFor(FIRST_HINT);
+    tap();
+    tap();
+    waitFor("JUMP AND GRAB COINS");
+    EXPECT_EQ(secondHint, 0);
+}
+
+TEST_F(GuidedRun, ItsTimersDoNotReachIntoTheNextRun) {
+    boot();
+    const int& jumpHint = watch(Bus::SHOW_TUTORIAL_JUMP_1);
+    const int& pauseShown = watch(Bus::MAKE_PAUSE_VISIBLE);
+    runToFirstHint();
+    tap();
+    tap();
+    c().engine->init();
+    advance(2000);
+    EXPECT_EQ(jumpHint + pauseShown, 0);
+    EXPECT_FALSE(gsc().tutorial->isLaunched());
+}
+
+TEST_F(GuidedRun, IntroWithoutLessonsStillLetsTheWomanGo) {
+    boot(veteran(1, 0, R"({"player": {"tutorial": {"tutorialIntro": null}}})"));
+    runToFirstHint();
+    tap();
+    tap();
+    advance(1000);
+    EXPECT_FALSE(gsc().npcs->primaryNpc->isAwaiting);
+}
+
+TEST_F(GuidedRun, PlayerAboveLevelOneGetsOnlyTheFlyingHintAndThatOnce) {
+    useBareFlatWorld(host);
+    boot(veteran(3, 0, R"({"player": {"tutorial": null}})"));
+    EXPECT_FALSE(gsc().tutorial->isLaunched());
+    const int& flyingHint = watch(Bus::SHOW_TUTORIAL_FLY_1);
+    startRun();
+    advance(1500);
+    gsc().hero->energy = 300;
+    for (int touches = 0; touches < 3; ++touches) {
+        tap();
+        advance(250);
+    }
+    waitFor("TAP TO FLY UP");
+    EXPECT_EQ(flyingHint, 1);
+}
+
+} // namespace
+} // namespace qv
