@@ -11,6 +11,7 @@ class CameraPort;
 class Context;
 class Dependency;
 class Engine;
+class FlightHud;
 class GameState;
 class HudPort;
 class WorldView;
@@ -41,6 +42,8 @@ public:
     CameraPort* cameraPort = nullptr;
     WorldViewPort* worldViewPort = nullptr;
     HudPort* hudPort = nullptr;
+    /// The run's overlay as the world view sees it, once the windows are built.
+    FlightHud* flightHud = nullptr;
 
 private:
     void onActivate();

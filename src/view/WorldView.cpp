@@ -3,6 +3,7 @@
 #include "engine/EngineContext.h"
 #include "run/GameState.h"
 #include "view/Camera.h"
+#include "view/effects/EffectsHeroDust.h"
 #include "view/elements/ElementsLayer.h"
 #include "view/elements/WorldElementsGenerator.h"
 #include "view/layers/GroundLayer.h"
@@ -74,6 +75,10 @@ void WorldView::updateClipBounds() {
     const Rect& visibleBoundRect = ec_.camera->getVisibleArea();
     ec_.gameState->gsc.elementsGeneratorProxy->airElementsGenerator.update();
     ground->updateClipping(visibleBoundRect);
+}
+
+DustPort& WorldView::dust() {
+    return *ground->effectsDust;
 }
 
 SceneryPort& WorldView::scenery() {

@@ -8,6 +8,7 @@
 #include "app/content/ContentAnimations.h"
 #include "app/content/ContentAssets.h"
 #include "app/content/ContentCollisions.h"
+#include "app/content/ContentCustomization.h"
 #include "app/content/ContentEnums.h"
 #include "app/content/ContentLevelUp.h"
 #include "app/content/ContentMissions.h"
@@ -78,6 +79,7 @@ void Content::loadTheRest() {
     load(cntModules, ContentEnums::MODULES_JSON, ContentEnums::MODULES_JSON_PROPERTY);
     load(cntAchievements, ContentEnums::ACHIEVEMENTS);
     load(cntTip, ContentEnums::TIP);
+    load(cntCustomizations, ContentEnums::CUSTOMIZATIONS);
 }
 
 void Content::onReaderDone() {

@@ -10,6 +10,7 @@ class ContentObjectsJson;
 class ContentAnimations;
 class ContentAssets;
 class ContentCollisions;
+class ContentCustomization;
 class ContentLevelUp;
 class ContentMissions;
 class ContentObstacles;
@@ -69,6 +70,7 @@ public:
     std::unique_ptr<ContentObjectsJson<ModuleEntry>> cntModules;
     std::unique_ptr<ContentDocument<AchievementTable>> cntAchievements;
     std::unique_ptr<ContentDocument<Tips>> cntTip;
+    std::unique_ptr<ContentCustomization> cntCustomizations;
 
 private:
     void loadTheRest();

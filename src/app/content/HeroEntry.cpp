@@ -10,7 +10,7 @@ HeroEntry HeroEntry::fromJson(const Json& source) {
     source.read("json", entry.json);
     source.read("setFreePointsPerTouch", entry.setFreePointsPerTouch);
     source.read("shadowAssetName", entry.shadowAssetName);
-    source.read("shadowScale", entry.shadowScale);
+    source.readIfPresent("shadowScale", entry.shadowScale);
     return entry;
 }
 

@@ -13,7 +13,7 @@ struct HeroEntry : CharacterShape {
     /// What one tap takes off the strength of a daze.
     double setFreePointsPerTouch = 0;
     std::string shadowAssetName;
-    double shadowScale = 1;
+    double shadowScale = 0.65;
 
     static HeroEntry fromJson(const Json& source);
 };

@@ -5,6 +5,9 @@
 #include "app/assets/Assets.h"
 #include "app/audio/Sounds.h"
 #include "run/GameState.h"
+#include "view/effects/EffectsLabels.h"
+#include "view/effects/EffectsSparksCollectable.h"
+#include "view/layers/GroundLayer.h"
 
 namespace qv {
 
@@ -60,6 +63,7 @@ void CollectableView::init(CollectableElement& newModel) {
 }
 
 void CollectableView::leaveScene() {
+    fly_.cancel();
     clean();
     setVisible(false);
     removeFromParent();
@@ -94,6 +98,9 @@ void CollectableView::updateClipping(const Rect& area) {
 }
 
 void CollectableView::grab() {
+    const bool powerUp = entity.type == CollectableEntry::TYPE_POWERUP;
+    shared_.ground.effectsSparks->putSparksFromCollectable(*this, powerUp);
+    shared_.ground.effectsLabels->addLabel(entity, {model->x, model->y});
     playGrabSound();
     grabbed_ = true;
     clean();
@@ -118,7 +125,14 @@ void CollectableView::playGrabSound() {
 }
 
 bool CollectableView::flyToHud() {
-    return false;
+    if (entity.type == CollectableEntry::TYPE_COIN) {
+        if (c_.now - shared_.lastCoinFlight <= COIN_FLIGHT_GAP) {
+            return false;
+        }
+        shared_.lastCoinFlight = c_.now;
+    }
+    showTwinkle(0);
+    return fly_.play(*this, entity, [this] { completeGrab(); });
 }
 
 void CollectableView::completeGrab() {

@@ -3,6 +3,7 @@
 #include "platform/display/Image.h"
 #include "platform/tween/Tween.h"
 #include "view/Clippable.h"
+#include "view/effects/FloatingIconAnimation.h"
 #include "world/items/CollectableElement.h"
 
 namespace qv {
@@ -51,6 +52,8 @@ private:
     // At the far end of a twinkle.
     static constexpr double TWINKLE_ANGLE = 0.2 * PI;
     static constexpr double TWINKLE_SCALE = 0.88;
+    /// Coins grabbed closer together than this are counted without flying.
+    static constexpr Millis COIN_FLIGHT_GAP = 50;
 
     void makeTwinkle();
     void showTwinkle(double share);
@@ -71,6 +74,7 @@ private:
     double twinkleAngle_ = 0;
     Tween twinkleOut_;
     Tween twinkleBack_;
+    FloatingIconAnimation fly_{c_};
     bool wobbling_ = false;
     bool grabbed_ = false;
 };

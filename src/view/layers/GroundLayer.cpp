@@ -3,6 +3,15 @@
 #include "engine/EngineContext.h"
 #include "run/GameState.h"
 #include "view/Camera.h"
+#include "view/characters/HeroSubLayer.h"
+#include "view/characters/NpcSubLayer.h"
+#include "view/characters/PowerUpSubLayer.h"
+#include "view/effects/EffectsAirParticles.h"
+#include "view/effects/EffectsDoubleJump.h"
+#include "view/effects/EffectsHeroDust.h"
+#include "view/effects/EffectsLabels.h"
+#include "view/effects/EffectsSparksCollectable.h"
+#include "view/effects/EffectsSunRays.h"
 #include "view/elements/ElementsLayer.h"
 #include "view/elements/WorldAssetViewScaled.h"
 #include "view/elements/WorldElementsGenerator.h"
@@ -32,8 +41,18 @@ GroundLayer::GroundLayer(Context& c, EngineContext& ec, Callback readyCallback)
     obstaclesLayer = addSubLayer("obstaclesLayer");
     collectablesLayer = addSubLayer("collectablesLayer");
     effectsLayer = addSubLayer("effectsLayer");
+    heroSubLayer = addSubLayer<HeroSubLayer>("heroSubLayer", c, gsc, *effectsLayer);
+    npcSubLayer = addSubLayer<NpcSubLayer>("npcSubLayer", c, gsc);
     frontLayer = addSubLayer("frontLayer");
     effectsFrontLayer = addSubLayer("effectsFrontLayer");
+    powerUpSubLayer = addSubLayer<PowerUpSubLayer>("powerUpSubLayer", c, gsc);
+
+    effectsDust = std::make_unique<EffectsHeroDust>(c, gsc, *this);
+    effectsSparks = std::make_unique<EffectsSparksCollectable>(c, *this);
+    effectsLabels = std::make_unique<EffectsLabels>(c, *this);
+    effectsDoubleJump = std::make_unique<EffectsDoubleJump>(c, *gsc.hero, *this);
+    effectsAir = std::make_unique<EffectsAirParticles>(c, ec.gameState->world, *airLayer);
+    effectsSunRays = std::make_unique<EffectsSunRays>(c, *this);
 }
 
 GroundLayer::~GroundLayer() = default;
@@ -47,6 +66,14 @@ void GroundLayer::init() {
     worldElementsGenerator->init();
     obstaclesAndItemsFactory->init();
     blocksSubLayer->init();
+    heroSubLayer->init();
+    npcSubLayer->init();
+    powerUpSubLayer->init();
+    effectsDust->init();
+    effectsSparks->init();
+    effectsDoubleJump->init();
+    effectsAir->init();
+    effectsSunRays->init();
 }
 
 void GroundLayer::doLoadBasicStage() {
@@ -54,8 +81,13 @@ void GroundLayer::doLoadBasicStage() {
 }
 
 void GroundLayer::update(double animSeconds) {
+    heroSubLayer->update(animSeconds);
+    npcSubLayer->update(animSeconds);
+    powerUpSubLayer->update(ec_.camera->getVisibleArea().left());
+    effectsAir->update(ec_.camera->getVisibleArea());
     ec_.camera->setTarget(animSeconds);
     blocksSubLayer->update(leftEdge(), parentScale_);
+    effectsDust->update();
 }
 
 void GroundLayer::updateClipping(const Rect& area) {
@@ -64,6 +96,7 @@ void GroundLayer::updateClipping(const Rect& area) {
     clipChildren(*middleLayer, area);
     clipChildren(*frontLayer, area);
     clipChildren(*collectablesLayer, area);
+    clipChildren(*npcSubLayer, area);
     clipChildren(*airLayer, area);
 }
 

@@ -6,7 +6,16 @@
 namespace qv {
 
 class BlocksSubLayer;
+class EffectsAirParticles;
+class EffectsDoubleJump;
+class EffectsHeroDust;
+class EffectsLabels;
+class EffectsSparksCollectable;
+class EffectsSunRays;
 class ElementsLayer;
+class HeroSubLayer;
+class NpcSubLayer;
+class PowerUpSubLayer;
 class WorldElementsGenerator;
 
 /// The world itself, in world pixels: its ordered sublayers, and all that fills them.
@@ -42,8 +51,18 @@ public:
     std::shared_ptr<Container> obstaclesLayer;
     std::shared_ptr<Container> collectablesLayer;
     std::shared_ptr<Container> effectsLayer;
+    std::shared_ptr<HeroSubLayer> heroSubLayer;
+    std::shared_ptr<NpcSubLayer> npcSubLayer;
     std::shared_ptr<Container> frontLayer;
     std::shared_ptr<Container> effectsFrontLayer;
+    std::shared_ptr<PowerUpSubLayer> powerUpSubLayer;
+
+    std::unique_ptr<EffectsHeroDust> effectsDust;
+    std::unique_ptr<EffectsSparksCollectable> effectsSparks;
+    std::unique_ptr<EffectsLabels> effectsLabels;
+    std::unique_ptr<EffectsDoubleJump> effectsDoubleJump;
+    std::unique_ptr<EffectsAirParticles> effectsAir;
+    std::unique_ptr<EffectsSunRays> effectsSunRays;
 
 private:
     void doLoadBasicStage() override;

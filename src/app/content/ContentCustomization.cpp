@@ -1,0 +1,33 @@
+#include "app/content/ContentCustomization.h"
+
+#include "app/Console.h"
+
+namespace qv {
+
+CustomizationEntry CustomizationEntry::fromJson(const Json& json) {
+    CustomizationEntry entry;
+    json.read("type", entry.type);
+    json.read("title", entry.title);
+    json.read("description", entry.description);
+    json.read("asset", entry.asset);
+    json.read("name", entry.name);
+    json.read("cost", entry.cost);
+    json.readIfPresent("slot", entry.slot);
+    json.readIfPresent("dontHideGrzebien", entry.dontHideGrzebien);
+    json.readIfPresent("uiFixSX", entry.uiFixSX);
+    json.readIfPresent("uiFixSY", entry.uiFixSY);
+    json.readIfPresent("uiFixX", entry.uiFixX);
+    json.readIfPresent("uiFixY", entry.uiFixY);
+    return entry;
+}
+
+void ContentCustomization::onLoaded(const Json& root) {
+    root.readIfPresent("customizations", customizations);
+    for (const CustomizationEntry& entry : customizations) {
+        if (!objsByAssetName.emplace(entry.asset, &entry).second) {
+            Console::logError("Customizations' asset names doubled in content:", entry.asset);
+        }
+    }
+}
+
+} // namespace qv
