@@ -22,6 +22,7 @@ HudWindow::HudWindow(Context& c, EngineContext& ec, HudNavigation& manager)
     : wndMgr(manager), c(c), ec_(&ec) {
     floatingIconsWrapper = add<Container>();
     floatingIconsWrapper->setTouchable(false);
+    ec.flightHud = this;
     headerHud = add<HeaderAndBottomHud>(c, ec, *this);
     animatedPowerUpHud_ = add<AnimatedPowerUpHud>(c, ec, *this);
     add<NpcAproachingHud>(c, ec, *this, GameStateToWndMediator::SHOW_LEFT_NPC_INDICATOR);

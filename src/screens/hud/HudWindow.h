@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/Container.h"
+#include "view/effects/FlightHud.h"
 
 namespace qv {
 
@@ -9,11 +10,10 @@ class Context;
 class EngineContext;
 class HeaderAndBottomHud;
 class HudNavigation;
-enum class CollectableType;
 
 /// The overlay of a run: the header, the banners, the hints and the second-chance board. It has no
 /// background, so touches between them reach the world.
-class HudWindow final : public Container {
+class HudWindow final : public Container, public FlightHud {
 public:
     HudWindow(Context& c, EngineContext& ec, HudNavigation& manager);
 
@@ -30,8 +30,8 @@ public:
     void leavePause() { play(); }
     void gameOver();
 
-    /// Where in `floatingIconsWrapper` a grabbed item flies to; power-ups and jabs have no counter.
-    std::optional<Point> flyTarget(CollectableType type) const;
+    Container& flightLayer() override { return *floatingIconsWrapper; }
+    std::optional<Point> flyTarget(CollectableType type) const override;
 
     HudNavigation& wndMgr;
     /// Holds grabbed items on their way to the counters, beneath which they pass.
