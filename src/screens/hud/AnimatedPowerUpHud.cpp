@@ -42,7 +42,7 @@ void AnimatedPowerUpHud::onPowerUpUsed(int id) {
     current_->setScale(0);
     c.tweens.killTweensOf(*current_);
     c.tweens.to(*this, *current_, ENTRY_SECONDS)
-        .scale(1 / current_->scaleAtlas)
+        .scale(ICON_SCALE / current_->scaleAtlas)
         .ease(Ease::BackOut);
     on(ENTER_FRAME, this, &AnimatedPowerUpHud::pulse);
 }

@@ -21,6 +21,7 @@ public:
 
 private:
     static constexpr double HEIGHT_SHARE = 0.25;
+    static constexpr double ICON_SCALE = 1.5;
     static constexpr double ENTRY_SECONDS = 0.5;
     static constexpr double EXIT_SECONDS = 0.3;
     static constexpr double FAINTEST = 0.35;

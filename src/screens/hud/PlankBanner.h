@@ -32,7 +32,7 @@ private:
     // Shares of the screen's height, measured from the resting place.
     static constexpr double DROP = 0.5;
     static constexpr double LIFT = 0.75;
-    static constexpr double SIDE_CLEARANCE = 300;
+    static constexpr double SIDE_CLEARANCE = 330;
     /// The plank's thick lower edge is no part of its face.
     static constexpr double TEXT_RISE = 12;
 

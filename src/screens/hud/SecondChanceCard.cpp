@@ -26,7 +26,7 @@ constexpr double PLAY_ON_WIDTH = 0.6;
 
 constexpr double CLOSE_SCALE = 1.35;
 constexpr double CLOSE_INSET = 20;
-constexpr Point BALANCE_COIN_AT{70, 45};
+constexpr Point BALANCE_COIN_AT{62, 42};
 constexpr double BALANCE_COIN_HEIGHT = 62;
 constexpr double BALANCE_SCALE = 0.6;
 constexpr double BALANCE_GAP = 8;
@@ -42,7 +42,7 @@ constexpr double CAPTION_SHARE = 0.8;
 // The plants and the figure lean out from behind the card's lower corners.
 constexpr Point FLOWER_INSET{25, 25};
 constexpr double FLOWER_LEAN = 35 * RADIANS_PER_DEGREE;
-constexpr Point FIGURE_FOOT{20, -70};
+constexpr Point FIGURE_FOOT{15, -130};
 constexpr double FIGURE_LEAN = -22 * RADIANS_PER_DEGREE;
 
 void plant(Node& picture, Point foot, double lean) {

@@ -24,8 +24,9 @@ SecondChanceButton::SecondChanceButton(Context& c, ButtonCallback callback)
 
     coin_ = add<ImageScaled>(c, UiTexturesEnum::COIN_SMALL);
     coin_->setNativeScale(COIN_SCALE);
-    coin_->setPosition(heart_->bounds().right(), -coin_->height() / 2);
+    coin_->setPosition(heart_->bounds().right(), -coin_->height() / 2 - PRICE_RISE / 2);
     price_ = add<LabelAloneComp>(c);
+    price_->setY(-PRICE_RISE);
     showPrice(0);
 
     shortBeat_ = makeBeat(SHORT_BEAT_SECONDS, Ease::SineOut, longBeat_);

@@ -23,6 +23,8 @@ public:
 private:
     static constexpr double COIN_SCALE = 0.85;
     static constexpr double PRICE_GAP = 10;
+    /// The plank's thick lower edge is no part of its face.
+    static constexpr double PRICE_RISE = 8;
     // In heights and widths of the heart.
     static constexpr double PLANK_HEIGHT = 0.85;
     static constexpr double PLANK_MARGIN = 0.25;

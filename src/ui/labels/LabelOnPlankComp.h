@@ -18,7 +18,7 @@ public:
 private:
     static constexpr double PLANK_MARGIN = 75;
     /// The title's top lies this share of its height, and `TITLE_RISE`, above the plank's middle.
-    static constexpr double TITLE_RISE_SHARE = 0.75;
+    static constexpr double TITLE_RISE_SHARE = 0.6;
     static constexpr double TITLE_RISE = 10;
     static constexpr double NAIL_INSET = 30;
     static constexpr double NAIL_DEPTH = 0.6;

@@ -1,0 +1,94 @@
+#include "progress/Player.h"
+#include "ui/KitTest.h"
+#include "ui/UiTexturesEnum.h"
+#include "ui/buttons/AddCoinsWidget.h"
+#include "ui/buttons/PlankButtons.h"
+
+namespace qv {
+namespace {
+
+class Buttons : public KitTest {
+protected:
+    std::shared_ptr<BaseButton> addSquareButton() {
+        auto button = panel->add<BaseButton>([this] { ++taps; });
+        button->add<Quad>(100, 100);
+        button->setPosition(200, 200);
+        return button;
+    }
+
+    static constexpr Point MIDDLE{250, 250};
+    int taps = 0;
+};
+
+TEST_F(Buttons, AFingerThatStraysTooFarLosesThePressForGood) {
+    addSquareButton();
+    const struct {
+        Point via;
+        int taps;
+    } strays[] = {{{340, 250}, 1}, {{351, 250}, 0}, {{149, 250}, 0},
+                  {{250, 150}, 1}, {{250, 149}, 0}, {{250, 351}, 0}};
+    for (const auto& stray : strays) {
+        taps = 0;
+        driver().press(MIDDLE);
+        driver().move(stray.via);
+        driver().move(MIDDLE);
+        driver().release(MIDDLE);
+        EXPECT_EQ(taps, stray.taps) << stray.via.x << ", " << stray.via.y;
+    }
+}
+
+TEST_F(Buttons, APressDoesNotOutliveItsWindow) {
+    addSquareButton();
+    driver().press(MIDDLE);
+    panel->setTouchable(false);
+    driver().release(MIDDLE);
+    EXPECT_EQ(taps, 0);
+
+    // Not even when the window is back before the finger lifts.
+    panel->setTouchable(true);
+    driver().press(MIDDLE);
+    panel->setTouchable(false);
+    driver().advanceFrames();
+    panel->setTouchable(true);
+    driver().release(MIDDLE);
+    EXPECT_EQ(taps, 0);
+
+    driver().tap(MIDDLE);
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(Buttons, APlankFitsItsLabelAndRecoversFromAPress) {
+    BaseButton* tapped = nullptr;
+    const auto button = panel->add<ButtonNormal>(
+        c(), [&](BaseButton& self) { tapped = &self; }, "A RATHER LONG LABEL");
+    button->setPosition(600, 300);
+    button->setScale(0.5);
+    EXPECT_NEAR(button->image->width(), button->textfield->width() + 60, 1e-6);
+
+    const int clicks = host.audio.timesPlayed("UiButton2");
+    driver().press(button->position());
+    EXPECT_DOUBLE_EQ(button->scaleY(), 0.55);
+    EXPECT_NE(button->image->filter(), nullptr);
+    driver().release(button->position());
+    EXPECT_EQ(tapped, button.get());
+    EXPECT_EQ(button->scaleY(), 0.5);
+    EXPECT_EQ(button->rotation(), 0);
+    EXPECT_EQ(button->image->filter(), nullptr);
+    EXPECT_EQ(host.audio.timesPlayed("UiButton2"), clicks + 1);
+}
+
+TEST_F(Buttons, TheCoinWidgetFollowsTheBalanceAndItsPlusCallsBackOnce) {
+    const auto widget = panel->add<AddCoinsWidget>(c(), [this] { ++taps; });
+    widget->setPosition(100, 100);
+    const double plusAt = widget->plusIcon->x();
+    player().addCoins(1234);
+    EXPECT_THAT(shownTexts(*widget), testing::ElementsAre("1234"));
+    EXPECT_GT(widget->plusIcon->x(), plusAt);
+
+    driver().tap(*widget->plusIcon);
+    EXPECT_EQ(taps, 1);
+}
+
+} // namespace
+
+} // namespace qv

@@ -1,0 +1,87 @@
+#include "app/assets/Assets.h"
+#include "app/content/Content.h"
+#include "app/content/ContentMissions.h"
+#include "engine/EngineContext.h"
+#include "platform/text/TextField.h"
+#include "run/GameStateContext.h"
+#include "ui/KitTest.h"
+#include "ui/UiTexturesEnum.h"
+#include "ui/missions/ActiveMissionComponent.h"
+#include "ui/missions/FinishedMissionComponent.h"
+#include "world/missions/BaseMissionCountable.h"
+#include "world/missions/Missions.h"
+
+namespace qv {
+namespace {
+
+class MissionRows : public KitTest {
+protected:
+    struct Counted final : BaseMissionCountable {
+        using BaseMissionCountable::BaseMissionCountable;
+        void doAction(const MissionPayload& /*payload*/) override {}
+    };
+
+    bool showsOnPanel(const char* texture) {
+        return !shownWithTexture(*panel, c().assets->getScaledTexture(texture)).empty();
+    }
+};
+
+TEST_F(MissionRows, AnActiveRowCountsDownThenTicksAndSurvivesAnUnknownIcon) {
+    MissionEntry entry;
+    entry.count = 8;
+    entry.description = "Hop %0 times";
+    entry.asset = "NO_SUCH_ICON";
+    Counted mission({c(), ec(), gsc(), entry, MissionTypes::PLAY_GAME});
+    const auto row = panel->add<ActiveMissionComponent>(c());
+    const struct {
+        int count;
+        bool done;
+        const char* text;
+    } states[] = {
+        {8, true, "HOP 8 TIMES"}, {0, false, "HOP 8 TIMES"}, {3, false, "HOP 8 TIMES (5 TO GO)"}};
+    for (const auto& state : states) {
+        mission.count = state.count;
+        mission.done = state.done;
+        row->fillWithMission(&mission);
+        EXPECT_THAT(shownTexts(*row), testing::ElementsAre(state.text));
+        EXPECT_EQ(showsOnPanel(UiTexturesEnum::COMPLETE_TICK), state.done);
+        EXPECT_TRUE(showsOnPanel(UiTexturesEnum::MISSION_ICO_BLANK));
+    }
+    row->fillWithMission(nullptr);
+    EXPECT_THAT(shownTexts(*row), testing::IsEmpty());
+    EXPECT_FALSE(showsOnPanel(UiTexturesEnum::MISSION_ICO_BLANK));
+}
+
+TEST_F(MissionRows, EveryMissionOfTheGameHasAnIconAndAReadableText) {
+    const std::shared_ptr<MissionRow> rows[] = {panel->add<ActiveMissionComponent>(c()),
+                                                panel->add<FinishedMissionComponent>(c())};
+    for (const MissionEntry* entry : c().cnt->cntMission->missions) {
+        SCOPED_TRACE(entry->description);
+        EXPECT_NE(UiTexturesEnum::byName(entry->asset), nullptr);
+        Counted mission({c(), ec(), gsc(), *entry, MissionTypes::PLAY_GAME});
+        mission.count = 1;
+        for (const auto& row : rows) {
+            row->fillWithMission(&mission);
+            const TextField& text = *nodesOfType<TextField>(*row).at(0);
+            EXPECT_LE(text.textBounds().height, text.height());
+            EXPECT_GE(text.fontSize(), 45);
+        }
+    }
+}
+
+TEST_F(MissionRows, TheStampCallsBackOnceAndGoesWithTheNextFill) {
+    const auto row = panel->add<FinishedMissionComponent>(c());
+    int calls = 0;
+    row->completeAnimation([&] { ++calls; });
+    advance(600);
+    EXPECT_EQ(calls, 0);
+    advance(2000);
+    EXPECT_EQ(calls, 1);
+    EXPECT_THAT(shownTexts(*row), testing::Contains("COMPLETED!"));
+    row->fillWithMission(nullptr);
+    EXPECT_THAT(shownTexts(*row), testing::IsEmpty());
+}
+
+} // namespace
+
+} // namespace qv

@@ -1,0 +1,124 @@
+#include "app/content/Content.h"
+#include "app/content/ContentLevelUp.h"
+#include "progress/Player.h"
+#include "ui/KitTest.h"
+#include "ui/effects/AddCounterAnimation.h"
+#include "ui/effects/StarLevelUp.h"
+#include "ui/effects/StarsAnimation.h"
+#include "ui/gauges/ExperienceBarComponent.h"
+#include "ui/labels/LabelAloneComp.h"
+
+namespace qv {
+namespace {
+
+class RewardEffects : public KitTest {
+protected:
+    std::size_t picturesOnPanel() {
+        std::size_t count = 0;
+        visitShown(*panel, [&](Node& node) { count += dynamic_cast<Image*>(&node) != nullptr; });
+        return count;
+    }
+
+    std::shared_ptr<ExperienceBarComponent> barAt(int level, int exp) {
+        player().levelId = level;
+        player().exp = exp;
+        auto bar = panel->add<ExperienceBarComponent>(c());
+        bar->setPosition(500, 400);
+        bar->init();
+        return bar;
+    }
+
+    /// Whether the next point pops "LEVEL UP!" up.
+    bool pops(ExperienceBarComponent& bar) {
+        advance(1200);
+        bar.blink();
+        advance(200);
+        return !shownWithText(*panel, "LEVEL UP!").empty();
+    }
+};
+
+TEST_F(RewardEffects, ASecondCountKeepsTheStartAndAddsItsTime) {
+    const auto label = panel->add<LabelAloneComp>(c());
+    AddCounterAnimation counter(*label);
+    int completions = 0;
+    counter.animate(100, 150, 0.4);
+    advance(200);
+    counter.animate(150, 180, 0.4, [&] { ++completions; });
+    advance(200);
+    EXPECT_NEAR(std::stoi(label->textfield->text()), 140, 2);
+    EXPECT_EQ(completions, 0);
+    advance(1000);
+    EXPECT_EQ(label->textfield->text(), "180");
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(RewardEffects, EveryStarLandsEvenWhenMoreAreInTheAirThanThePoolHolds) {
+    const auto source = panel->add<Quad>(100, 100);
+    const auto target = panel->add<Quad>(100, 100);
+    StarsAnimation stars(c());
+    for (const double timeScale : {1, 5, 200}) {
+        c().tweens.setGlobalTimeScale(timeScale);
+        int landed = 0;
+        int landedWhenDone = 0;
+        stars.animate(
+            40, *source, *target, [&] { ++landed; }, [&] { landedWhenDone += landed; });
+        advance(5000);
+        EXPECT_EQ(landedWhenDone, 40) << timeScale;
+        EXPECT_EQ(picturesOnPanel(), 0);
+    }
+}
+
+TEST_F(RewardEffects, StoppedStarsVanishAndCallNothing) {
+    const auto source = panel->add<Quad>(100, 100);
+    StarsAnimation stars(c());
+    stars.animate(
+        10, *source, *source, [] { FAIL(); }, [] { FAIL(); });
+    advance(450);
+    EXPECT_EQ(picturesOnPanel(), 5);
+    stars.stop();
+    advance(3000);
+    EXPECT_EQ(picturesOnPanel(), 0);
+}
+
+TEST_F(RewardEffects, ARelaunchedSparkLivesAWholeNewLife) {
+    StarLevelUp spark(c());
+    panel->addChild(spark.asset);
+    spark.animate(2, 0);
+    advance(2900);
+    spark.animate(10, 0.9);
+    advance(850);
+    EXPECT_FALSE(spark.asset->visible());
+    advance(3000);
+    EXPECT_TRUE(spark.asset->visible());
+    EXPECT_GT(spark.asset->y(), 1000);
+    EXPECT_EQ(spark.asset->color(), 0x16DC37);
+    advance(2000);
+    EXPECT_FALSE(spark.asset->visible());
+}
+
+TEST_F(RewardEffects, TheExperienceBarClimbsTheBandsAheadOfThePlayersLevel) {
+    const auto bar = barAt(1, 34);
+    EXPECT_DOUBLE_EQ(bar->shownShare(), 19.0 / 20);
+    EXPECT_TRUE(pops(*bar));
+    EXPECT_EQ(bar->shownShare(), 1);
+    EXPECT_FALSE(pops(*bar));
+    EXPECT_DOUBLE_EQ(bar->shownShare(), 1.0 / 25);
+}
+
+TEST_F(RewardEffects, TheExperienceBarStaysFullAtTheLastLevel) {
+    const ContentLevelUp& levels = *c().cnt->cntLevelUp;
+    const auto bar = barAt(levels.count() - 1, levels.level(levels.count()).reqExp - 1);
+    EXPECT_TRUE(pops(*bar));
+    EXPECT_FALSE(pops(*bar));
+    EXPECT_EQ(bar->shownShare(), 1);
+
+    player().levelId = levels.count();
+    player().exp += 500;
+    bar->init();
+    EXPECT_EQ(bar->shownShare(), 1);
+    EXPECT_FALSE(pops(*bar));
+}
+
+} // namespace
+
+} // namespace qv
