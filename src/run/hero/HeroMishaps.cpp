@@ -23,7 +23,10 @@ void HeroState::updateDazedState() {
     if (!fsm->currentState_isDizzy() || (!freedByTaps && dizzyReleaseAfter > 0)) {
         return;
     }
-    if (fsm->is(FSM::BANGED_BY_BRANCH)) {
+    if (fsm->isStopped()) {
+        // Quick taps end a fire's daze before it has braked the hero, who must not slide on.
+        vx = 0;
+    } else if (fsm->is(FSM::BANGED_BY_BRANCH)) {
         fsm->idle();
     } else if (fsm->is(FSM::HIT_BY_RAKE, FSM::IN_MUD)) {
         if (escapeRun_.hasJustStarted()) {

@@ -1,0 +1,210 @@
+#include "support/CourseTest.h"
+
+#include "run/powerups/PowerUpCollection.h"
+
+namespace qv {
+namespace {
+
+class HeroMoves : public CourseTest {
+protected:
+    struct Arc {
+        double height = 0;
+        double length = 0;
+    };
+
+    /// Plays the touches and follows the hero to its landing.
+    Arc measure(const Callback& touches) {
+        const double startX = hero().x;
+        stats().jumpHighest = 0;
+        touches();
+        EXPECT_TRUE(reaches(FSM::RUNNING));
+        return {stats().jumpHighest, hero().x - startX};
+    }
+
+    void doubleTap() {
+        tap();
+        advance(280);
+        tap();
+    }
+
+    void takeOff() {
+        hero().energy = 200;
+        doubleTap();
+        advance(200);
+        tap();
+        ASSERT_EQ(state(), FSM::FLYING_UP);
+        ASSERT_TRUE(reaches(FSM::GLIDING));
+    }
+};
+
+TEST_F(HeroMoves, TapHoldAndDoubleTapMakeTheArcsThatTheCoursesAreBuiltFor) {
+    runOnCourse();
+    keepWomanWaiting();
+
+    const Arc tapped = measure([&] { tap(); });
+    EXPECT_NEAR(tapped.height, 489, 12);
+    EXPECT_NEAR(tapped.length, 606, 30);
+
+    // The finger stays down: the float ends by itself.
+    const Arc held = measure([&] { press(); });
+    release();
+    EXPECT_NEAR(held.height, 512, 12);
+    EXPECT_NEAR(held.length, 963, 30);
+
+    const Arc letGo = measure([&] { hold(550); });
+    EXPECT_GT(letGo.length, tapped.length + 100);
+    EXPECT_LT(letGo.length, held.length - 100);
+
+    const double energy = hero().energy;
+    const Arc doubled = measure([&] { doubleTap(); });
+    EXPECT_NEAR(doubled.height, 819, 15);
+    EXPECT_NEAR(doubled.length, 995, 30);
+    EXPECT_NEAR(hero().energy, energy - tuning().heroDoubleJumpEnergyStep, 0.1);
+
+    hero().energy = 0;
+    EXPECT_NEAR(measure([&] { doubleTap(); }).height, tapped.height, 30);
+}
+
+TEST_F(HeroMoves, TapJustBeforeTheLandingIsPaidForAndJumpsAgain) {
+    runOnCourse();
+    const int jumps = stats().jumpsMade;
+    const int& doubleJumps = count(*hero().fsm, FSM::EVENT_DOUBLE_JUMP);
+    tap();
+    advanceUntil([&] { return hero().vy > tuning().heroDoubleJumpUnabledForVY; });
+    const double energy = hero().energy;
+    tap();
+
+    EXPECT_DOUBLE_EQ(hero().energy, energy - tuning().heroDoubleJumpEnergyStep);
+    ASSERT_TRUE(reaches(FSM::RUNNING));
+    EXPECT_TRUE(reaches(FSM::JUMPING, 60));
+    EXPECT_EQ(stats().jumpsMade, jumps + 2);
+    EXPECT_EQ(doubleJumps, 0);
+}
+
+TEST_F(HeroMoves, ThirdTapTakesOffOnlyWithEnergyAndTheGlideEndsOnTheGround) {
+    runOnCourse();
+    keepWomanWaiting();
+    doubleTap();
+    advance(200);
+    tap();
+    EXPECT_EQ(state(), FSM::DOUBLE_JUMPING);
+    ASSERT_TRUE(reaches(FSM::RUNNING));
+
+    takeOff();
+    const double glideStart = hero().x;
+    advance(1500);
+    const double height = hero().heightAboveGround;
+    const double energy = hero().energy;
+    tap();
+    ASSERT_TRUE(reaches(FSM::GLIDING));
+    EXPECT_NEAR(hero().heightAboveGround, height + 300, 20);
+    EXPECT_DOUBLE_EQ(hero().energy, energy - tuning().heroFlyMoveEnergyCost - 1.0 / 80);
+
+    ASSERT_TRUE(reaches(FSM::FALLING, 10'000));
+    EXPECT_NEAR(hero().heightAboveGround, tuning().heroLandAt, 20);
+    ASSERT_TRUE(reaches(FSM::RUNNING));
+    EXPECT_EQ(stats().flightsMade, 2);
+    EXPECT_NEAR(stats().flightLongest, hero().x - glideStart, 40);
+    EXPECT_EQ(hero().vx, tuning().heroRunVx);
+}
+
+TEST_F(HeroMoves, BeatWithoutEnergyDropsTheHeroShieldedAndDeafUntilItLands) {
+    runOnCourse();
+    keepWomanWaiting();
+    takeOff();
+    const int& blinks = count(hero(), HeroState::EVENT_BLINK);
+    hero().energy = 0;
+    tap();
+
+    EXPECT_EQ(state(), FSM::FALLING);
+    EXPECT_EQ(blinks, 1);
+    EXPECT_TRUE(hero().disableActions);
+    ASSERT_TRUE(reaches(FSM::RUNNING));
+    EXPECT_FALSE(hero().disableActions);
+    advance(1100);
+    EXPECT_TRUE(hero().hasRessurectShield);
+    advance(200);
+    EXPECT_FALSE(hero().hasRessurectShield);
+}
+
+TEST_F(HeroMoves, WallStopsTheHeroUntilOneTapWithoutEnergyAndTheWomanClimbsItToo) {
+    runOnCourse({11, 12, 24});
+    keepWomanWaiting();
+    const double heroY = hero().y;
+    const double womanY = woman().y;
+    ASSERT_TRUE(reaches(FSM::IDLE));
+    const double wallX = hero().x;
+
+    hero().energy = 0;
+    tap();
+    ASSERT_TRUE(reaches(FSM::RUNNING));
+    EXPECT_GT(hero().x, wallX + 50);
+    EXPECT_NEAR(hero().y, heroY - 506, 40);
+
+    woman().x = wallX - 1000;
+    woman().waitTimeDuration = 0;
+    ASSERT_TRUE(advanceUntil([&] { return woman().x > wallX + 600; }, 5000));
+    EXPECT_LT(woman().y, womanY - 450);
+}
+
+TEST_F(HeroMoves, EscapeRunSpendsTheBarOnAShieldedSprint) {
+    runOnCourse();
+    keepWomanWaiting();
+    hero().energy = tuning().heroMaxEnergy;
+    buses().wndToState.heroEscapeRun();
+    EXPECT_EQ(hero().energy, 0);
+
+    tap();
+    ASSERT_TRUE(reaches(FSM::ESCAPE_RUN));
+    EXPECT_GT(hero().vx, 1.5 * tuning().heroRunVx);
+    ASSERT_TRUE(reaches(FSM::RUNNING));
+    EXPECT_EQ(hero().vx, tuning().heroRunVx);
+    EXPECT_TRUE(hero().hasRessurectShield);
+    advance(600);
+    EXPECT_FALSE(hero().hasRessurectShield);
+}
+
+TEST_F(HeroMoves, StrongestClockSlowsTheRunWithoutStoppingIt) {
+    runOnCourse();
+    hero().powerUpParams.clockPowerup_slowTimeBy = 5;
+    hero().powerUpParams.clockPowerup_increaseHeroAbilityBy = 1.5;
+    const double x = hero().x;
+    advance(1000);
+
+    EXPECT_EQ(state(), FSM::RUNNING);
+    EXPECT_NEAR(hero().x - x, 958 / 7.5, 3);
+}
+
+TEST_F(HeroMoves, OneHungerEatsOneSnack) {
+    runOnCourse();
+    gsc().powerUp->addPowerUp(PowerUp::SNACK_ID);
+    gsc().powerUp->addPowerUp(PowerUp::SNACK_ID);
+    hero().energy = 0;
+    advance(1000);
+
+    EXPECT_EQ(stats().snacksEaten, 1);
+    EXPECT_NEAR(hero().energy, 250, 1);
+}
+
+TEST_F(HeroMoves, NextRunInheritsNothingFromAFlightOrAnEscapeLeftUnfinished) {
+    runOnCourse();
+    buses().wndToState.heroEscapeRun();
+    takeOff();
+    hero().machine().hitByAirObstacle();
+    hero().startGlidingImmidiately = true;
+
+    c().engine->init();
+    c().engine->go();
+    hero().jump();
+    ASSERT_TRUE(reaches(FSM::RUNNING));
+
+    // A full jump, from the height of the woman's hands.
+    EXPECT_NEAR(stats().jumpHighest, 200 + 512, 12);
+    EXPECT_EQ(stats().flightsMade, 0);
+    EXPECT_EQ(stats().flightLongest, 0);
+    EXPECT_FALSE(hero().hasRessurectShield);
+    EXPECT_FALSE(hero().escapeRunOn());
+}
+
+} // namespace
+} // namespace qv
