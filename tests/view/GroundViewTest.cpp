@@ -69,8 +69,6 @@ TEST_F(GroundViews, LiveViewsStayFlatOver5000Metres) {
     const std::size_t mostByHalfway = mostOnScene;
     carryTo(5000 * METRE, sample);
 
-    RecordProperty("onScene", std::to_string(mostByHalfway) + " " + std::to_string(mostOnScene));
-    RecordProperty("seen", std::to_string(seenByHalfway) + " " + std::to_string(seen.size()));
     EXPECT_LT(mostOnScene, mostByHalfway * 5 / 4);
     EXPECT_LT(seen.size(), seenByHalfway * 5 / 4);
 
@@ -123,7 +121,6 @@ TEST_F(GroundViews, AFrameOfARunTakesAtMost20DrawCalls) {
         driver().runtime().render();
         most = std::max(most, driver().runtime().drawCalls());
     }
-    RecordProperty("drawCalls", most);
     EXPECT_THAT(most, testing::AllOf(testing::Ge(4), testing::Le(20)));
 }
 
