@@ -1,0 +1,77 @@
+#include "app/content/ContentLevelUp.h"
+#include "app/content/PhaseEntry.h"
+#include "world/GeneratorTest.h"
+#include "world/WorldPhases.h"
+
+#include <set>
+
+namespace qv {
+
+class EndlessWorld : public GeneratorTest, public testing::WithParamInterface<int> {
+protected:
+    static constexpr double METRES = 5000;
+    /// The threshold, and what a module or a cliff may add before the ground is steered back.
+    static constexpr double HEIGHT_BAND = 7680 + 3500;
+
+    void checkNewBlocks() {
+        const Blocks::Chain& chain = ground().blocks;
+        checked_ = std::max(checked_, ground().currIdx + 1);
+        for (; checked_ - ground().currIdx < std::ssize(chain); ++checked_) {
+            const BlockGroundElement& before = *chain[checked_ - ground().currIdx - 1];
+            const BlockGroundElement& block = *chain[checked_ - ground().currIdx];
+            ASSERT_TRUE(before.connectsTo(block.entity.id)) << before.cntId << ", " << block.cntId;
+            ASSERT_LT(std::abs(block.y - world().startGroundY), HEIGHT_BAND);
+            if (before.endX > 0) {
+                ASSERT_NEAR(ground().getGroundLevelForX(block.x - 4, false),
+                            ground().getGroundLevelForX(block.x + 8, false), 8)
+                    << before.cntId << ", " << block.cntId;
+            }
+            blockIds.insert(block.entity.id);
+        }
+    }
+
+    void checkItems() {
+        for (const CollectableElement* placed : items().active()) {
+            ASSERT_NE(placed->view, nullptr);
+            ASSERT_FALSE(placed->y > ground().getGroundLevelForX(placed->x, false))
+                << placed->cntId << " is buried";
+            itemIds.insert(placed->cntId);
+        }
+        for (const ObstacleElement* placed : gsc().obstacles->obstaclesActive()) {
+            obstacleIds.insert(placed->cntId);
+        }
+    }
+
+    std::set<int> blockIds;
+    std::set<std::string> itemIds;
+    std::set<std::string> obstacleIds;
+
+private:
+    /// The next block to check, counted from the first of the run.
+    int checked_ = 0;
+};
+
+TEST_P(EndlessWorld, StaysConnectedAndInItsBandWithOnlyWhatTheLevelAllows) {
+    host.random.reseed(GetParam());
+    boot(veteran(GetParam()));
+    std::set<std::string> phases;
+    for (double x = 0; x < METRES * 333 && !HasFatalFailure(); x += 500) {
+        checkNewBlocks();
+        checkItems();
+        phases.insert(gsc().worldPhases->currentPhase()->id);
+        scroll(500);
+    }
+
+    const LevelEntry& level = c().cnt->cntLevelUp->level(GetParam());
+    EXPECT_THAT(itemIds, testing::UnorderedElementsAreArray(level.collectables));
+    EXPECT_THAT(obstacleIds, testing::IsSubsetOf(level.obstacles));
+    EXPECT_EQ(blockIds.size(), world().blocks.size());
+    EXPECT_GE(phases.size(), 9U);
+    EXPECT_LT(ground().blocks.size(), 40U);
+    EXPECT_LT(items().active().size(), 200U);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtLevel, EndlessWorld, testing::Values(1, 10, 30, 50),
+                         testing::PrintToStringParamName());
+
+} // namespace qv

@@ -1,0 +1,235 @@
+#include "world/GeneratorTest.h"
+#include "world/items/GoldenEggShuffler.h"
+
+#include <deque>
+#include <set>
+
+namespace qv {
+
+using testing::ElementsAre;
+
+class WorldItems : public GeneratorTest {
+protected:
+    /// A view whose grab completes at once.
+    struct InstantView final : CollectableViewPort {
+        explicit InstantView(CollectableElement& item) : model(item) {}
+        bool isShown() const override { return shown; }
+        bool isGrabbed() const override { return grabbed; }
+        void updatePosition(double /*dx*/, double /*dy*/) override {}
+        void grab() override {
+            grabbed = true;
+            model.backToPool();
+        }
+
+        CollectableElement& model;
+        bool shown = true;
+        bool grabbed = false;
+    };
+
+    InstantView& putWithView(std::string_view id, double x, double y) {
+        items().putCollectableAtPoint(item(id), x, y, 0);
+        CollectableElement& model = *items().justGenerated.back();
+        model.view = &views_.emplace_back(model);
+        return views_.back();
+    }
+
+    std::string placedFor(std::string_view id, double metres, double distanceFactor = 1) {
+        items().putCollectableAtPoint(item(id), metres * 333, 0, 0, distanceFactor);
+        return items().justGenerated.back()->cntId;
+    }
+
+    void bootWithSerie(const std::string& keys) {
+        patchContent(host, "collectableSeries.json", R"({"series": [{"id": "s", )" + keys + "}]}");
+        bootBare(
+            1,
+            R"({"collectableSeries": [{"seriesId": "s"}], "airCollsSeries": [{"seriesId": "s"}]})");
+        items().setSerieDensity(1);
+    }
+
+private:
+    std::deque<InstantView> views_;
+};
+
+TEST(RarityDraw, TheLastPassThatAcceptsDecidesAndOtherwiseTheCommonest) {
+    FakeRandom random(1);
+    NumberGenerator generator(random);
+    const int common = 1;
+    const int rare = 2;
+    RarityGroups<int> groups;
+    EXPECT_EQ(groups.draw(generator), nullptr);
+    groups.add(9, rare);
+    groups.add(1, common);
+
+    random.fixed = 0.5;
+    EXPECT_EQ(groups.draw(generator), &common);
+    random.script = {0.49, 0, 0.5, 0.09, 0};
+    EXPECT_EQ(groups.draw(generator), &rare);
+}
+
+TEST_F(WorldItems, ACoinStandsInForWhatIsLockedOrComesTooSoon) {
+    bootBare(10, R"({"minDistanceToNextGoldenEgg": 100, "minDistanceToNextPowerUp": 50})");
+    EXPECT_EQ(placedFor("Fasolka", 0), "Moneta");
+    EXPECT_EQ(placedFor("Jajko", 49), "Moneta");
+    EXPECT_EQ(placedFor("Jajko", 50), "Jajko");
+    EXPECT_EQ(placedFor("Jajko", 149), "Moneta");
+    EXPECT_EQ(placedFor("speedUp", 60), "speedUp");
+    EXPECT_EQ(placedFor("magness", 71), "Moneta");
+    EXPECT_EQ(placedFor("magness", 71, 0.2), "magness");
+}
+
+TEST_F(WorldItems, WithoutTheCoinNothingStandsIn) {
+    patchContent(host, "levelUp.json", R"({"1": {"collectables": []}})");
+    bootBare();
+    items().putCollectableAtPoint(item("Exp"), 0, 0, 0);
+    items().putCollectableOfTypeAtPoint(CollectableEntry::TYPE_FOOD, 0, 0, 0);
+    items().putSingleItemAtBlockSlot(*ground().blocks.back(), 0);
+    EXPECT_TRUE(items().active().empty());
+}
+
+TEST_F(WorldItems, ASerieRunsLeftToRightOverMirroredSlopesAndIntoTheNextRun) {
+    bootWithSerie(R"("points": [{"s": 1}, {"s": 2}, {"s": 3}, {"s": 3, "y": -200}, {"s": 4}])");
+    EXPECT_EQ(items().putRandomCollectableAtBlockSlot(*ground().createElement(15), 0), 4);
+    const auto& coins = items().active();
+    ASSERT_EQ(coins.size(), 4U);
+    EXPECT_LT(coins[0]->x, coins[1]->x);
+    EXPECT_NEAR(ground().getGroundLevelForX(coins[0]->x, false) - coins[0]->y, 94, 5);
+    EXPECT_LT(coins[3]->x, coins[2]->x - 50) << "upright to a climb leans backwards";
+
+    items().init();
+    filler().process(*ground().createElement(1));
+    EXPECT_EQ(coins.size(), 1U);
+    EXPECT_EQ(items().currentElemSerie.serieEntity, nullptr);
+}
+
+TEST_F(WorldItems, AFlatOnlySerieNeverStartsOnASlopeAndHoldsTheGroundFlat) {
+    bootWithSerie(R"("onlyFlat": 1, "points": [{"s": 1}, {"s": 12}])");
+    EXPECT_EQ(items().putRandomCollectableAtBlockSlot(*ground().createElement(10), 0), 1);
+    EXPECT_EQ(items().active().size(), 1U);
+
+    items().putRandomCollectableAtBlockSlot(*ground().createElement(1), 0);
+    ground().modifyAllPPsBy(0);
+    EXPECT_THAT(idsOf(ground().getMore(3 * 506)), ElementsAre("1", "1", "1", "26"));
+}
+
+TEST_F(WorldItems, ObstaclesKeepOffNarrowSlotsAndTheirDistance) {
+    bootBare(1, R"({"obstacles": [{"obstacleId": "Skrzynia"}]})");
+    filler().setDensities(0, 5, 0);
+    const auto& obstacles = gsc().obstacles->obstaclesActive();
+    filler().process(*ground().createElement(24));
+    EXPECT_TRUE(obstacles.empty());
+
+    ground().getMore(3 * 506);
+    ASSERT_EQ(obstacles.size(), 3U) << "every fourth of twelve slots";
+    EXPECT_NEAR(obstacles[1]->x - obstacles[0]->x, 4 * 169, 2);
+}
+
+TEST_F(WorldItems, OneStepGrabsEveryShownItemInsideTheBox) {
+    bootBare();
+    const double x = hero().getSimpleCollisionPointX();
+    const double y = hero().getSimpleCollisionPointY();
+    const InstantView& first = putWithView("Moneta", x + 94.9, y);
+    const InstantView& second = putWithView("Moneta", x, y - 149);
+    putWithView("Moneta", x + 95, y);
+    putWithView("Moneta", x, y - 150);
+    putWithView("Moneta", x, y).shown = false;
+
+    items().update(1);
+    EXPECT_TRUE(first.grabbed && second.grabbed);
+    EXPECT_EQ(items().active().size(), 3U);
+}
+
+TEST_F(WorldItems, TheMagnetPullsAllButTheStinkyEggWithinItsReach) {
+    bootBare(50);
+    hero().powerUpParams.magnetDistance = 1000;
+    const double x = hero().x;
+    const auto& near = putWithView("Moneta", x + 500, hero().y).model;
+    const auto& far = putWithView("Moneta", x + 1001, hero().y).model;
+    const auto& stinky = putWithView("Zbuk", x + 500, hero().y).model;
+
+    items().update(1);
+    EXPECT_NEAR(near.x, x + 500 - (x + 500 - hero().getSimpleCollisionPointX()) * 0.05, 1e-6);
+    for (int step = 0; step < 100; ++step) {
+        items().update(1);
+    }
+    EXPECT_THAT(items().active(), ElementsAre(&far, &stinky));
+    EXPECT_EQ(far.x, x + 1001);
+    EXPECT_EQ(ec().gameState->stats.magnetizedItems, 1);
+}
+
+TEST_F(WorldItems, APlatformCarriesOnlyWhoeverComesDownOnIt) {
+    struct Case {
+        const char* what;
+        Point foot;
+        double vy;
+        bool air;
+        bool lands;
+    };
+    bootBare();
+    hero().hasRessurectShield = true;
+    // At size 2 the surface of this platform reaches 370 each way, at y -20.
+    for (const Case& test :
+         {Case{"falling", {369, -15}, 10, false, true},
+          Case{"nearly up", {0, 109}, 10, false, true}, Case{"too low", {0, 111}, 10, false, false},
+          Case{"rising", {0, -15}, -10, false, false}, Case{"beside", {370, -15}, 10, false, false},
+          Case{"shielded in the sky", {0, -15}, 10, true, false}}) {
+        gsc().platforms->init();
+        gsc()
+            .platforms->putPlatformAtPoint(c().cnt->cntPlatforms->getById("PMala"), 0, 0, 2)
+            ->airPlatform = test.air;
+        putFootAt(test.foot);
+        hero().vy = test.vy;
+        hero().lastY = hero().y - test.vy;
+        gsc().platforms->update(1);
+        hero().updateCollisionPoints();
+        EXPECT_EQ(hero().downPoints.front().y, test.lands ? -20 : test.foot.y) << test.what;
+    }
+
+    hero().hasRessurectShield = false;
+    putFootAt({0, -200});
+    gsc().platforms->update(1);
+    gsc().platforms->update(1);
+    EXPECT_EQ(ec().gameState->stats.platformsJumpedOn, 1);
+}
+
+TEST_F(WorldItems, TheSkyIsFilledOnceAColumnAndOnlyAboveAFlyingHero) {
+    bootWithSerie(R"("points": [{"s": 1}])");
+    world().airCollsDensity = 1;
+    filler().init();
+    host.random.fixed = 0.45;
+    AirElementsGenerator& air = filler().airElementsGenerator;
+    air.update();
+    EXPECT_TRUE(items().active().empty());
+
+    hero().fsm->currentState = FSM::GLIDING;
+    air.update();
+    air.update();
+    ASSERT_EQ(items().active().size(), 4U) << "the two lowest levels are too near the ground";
+    for (const CollectableElement* coin : items().active()) {
+        EXPECT_NE(coin->view, nullptr);
+        EXPECT_GT(coin->x, ec().cameraPort->getVisibleArea().right());
+    }
+}
+
+TEST_F(WorldItems, EggsHoldOnlyWhatThePlayerCanReceive) {
+    bootBare(7);
+    GoldenEggShuffler& eggs = *ec().gameState->goldenEggDrawMachine;
+    for (const EggReward& reward : world().eggRewards.value()) {
+        EXPECT_TRUE(reward.collectableId == "Moneta" || !item(reward.collectableId).title.empty());
+    }
+    world().eggRewards = {{"Moneta", 1, 0},    {"Exp", 1, -1},    {"Jablko", 1, 1},
+                          {"Malina", 1, 1},    {"tornado", 1, 1}, {"banana", 1, 1},
+                          {"ressurect", 1, 1}, {"lost", 1, 1}};
+    eggs.initForWorld(world());
+    std::set<std::string> drawn;
+    for (int i = 0; i < 100; ++i) {
+        drawn.insert(eggs.drawReward()->collectableId);
+    }
+    EXPECT_THAT(drawn, ElementsAre("Jablko", "Moneta", "ressurect", "tornado"));
+
+    world().eggRewards.reset();
+    eggs.initForWorld(world());
+    EXPECT_EQ(eggs.drawReward(), nullptr);
+    EXPECT_EQ(takeErrors().size(), 1U);
+}
+
+} // namespace qv
