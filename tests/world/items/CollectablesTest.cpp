@@ -111,6 +111,28 @@ TEST_F(WorldItems, AFlatOnlySerieNeverStartsOnASlopeAndHoldsTheGroundFlat) {
     EXPECT_THAT(idsOf(ground().getMore(3 * 506)), ElementsAre("1", "1", "1", "26"));
 }
 
+TEST_F(WorldItems, OneJumpTakesEveryCoinOfItsArc) {
+    bootBare();
+    startRun();
+    for (const auto& [id, touch] : {std::pair("tapArc", 30), std::pair("heldArc", 900)}) {
+        ASSERT_TRUE(advanceUntil([this] { return hero().fsm->is(FSM::RUNNING); }));
+        const SerieEntry& serie = *c().cnt->cntCollectableSeries->getById(id);
+        const int coinsBefore = ec().gameState->stats.coins;
+        const auto lastBlocks = std::span(ground().blocks).last(3);
+        const double takeOff = lastBlocks.front()->slotAt(0).x;
+        items().currentElemSerie = {&serie, 1};
+        for (const BlockGroundElement* block : lastBlocks) {
+            items().putFromSerie(*block);
+        }
+        ec().worldView->updateElementViews();
+
+        ASSERT_TRUE(advanceUntil([&] { return hero().getSimpleCollisionPointX() >= takeOff; }));
+        hold(touch);
+        advance(2500);
+        EXPECT_EQ(ec().gameState->stats.coins - coinsBefore, std::ssize(serie.points)) << id;
+    }
+}
+
 TEST_F(WorldItems, ObstaclesKeepOffNarrowSlotsAndTheirDistance) {
     bootBare(1, R"({"obstacles": [{"obstacleId": "Skrzynia"}]})");
     filler().setDensities(0, 5, 0);
