@@ -1,5 +1,7 @@
 #include "drive/Script.h"
 
+#include "drive/Situations.h"
+
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -109,6 +111,11 @@ bool Script::runAction(const std::string& command, Arguments& a) {
          [&] {
              const std::string texture = a.word();
              game().tapPicture(texture, static_cast<std::size_t>(a.number(0)));
+         }},
+        {"arrange",
+         [&] {
+             const std::string situation = a.word();
+             arrange(game(), situation, static_cast<int>(a.number(0)));
          }},
         {"back", [&] { game().driver().back(); }},
         {"background", [&] { game().driver().setActive(false); }},

@@ -1,0 +1,42 @@
+#include "drive/Situations.h"
+#include "engine/EngineContext.h"
+#include "run/GameState.h"
+#include "run/buses/Mediator.h"
+#include "run/hero/HeroState.h"
+#include "run/powerups/PowerUpCollection.h"
+#include "support/GameRig.h"
+#include "world/missions/BaseMission.h"
+#include "world/missions/Missions.h"
+
+#include <map>
+#include <stdexcept>
+
+namespace qv {
+
+void arrange(GameRig& game, const std::string& situation, int amount) {
+    GameStateContext& run = game.gsc();
+    GameStats& stats = run.gameState->stats;
+    GameStateToWndMediator& hud = game.ec().hudMediator->stateToWnd;
+    const auto slot = static_cast<std::size_t>(amount);
+    const std::map<std::string_view, Callback> situations{
+        {"coins", [&] { stats.coins = amount; }},
+        {"exp", [&] { stats.exp = amount; }},
+        {"eggs", [&] { stats.eggs = amount; }},
+        {"energy", [&] { run.hero->energy = amount; }},
+        {"powerup", [&] { run.powerUp->useCollectablePowerUp(amount); }},
+        {"caught", [&] { run.hero->possibleGameOverByNpc(); }},
+        {"recordbanner", [&] { hud.hopNotify(amount); }},
+        {"missionbanner", [&] { hud.missionComplete(run.missions->active.at(slot)->baseId); }},
+        {"watchout", [&] { hud.showLeftNpcIndicator(); }},
+        {"holdhint", [&] { hud.showTutorialJump_2(); }},
+        {"boxhint", [&] { hud.showTutorialJump_3(); }},
+        {"flyhint", [&] { hud.showTutorialFly_1(); }},
+    };
+    const auto found = situations.find(situation);
+    if (found == situations.end()) {
+        throw std::runtime_error("Unknown situation " + situation);
+    }
+    found->second();
+}
+
+} // namespace qv
