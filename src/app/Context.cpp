@@ -21,6 +21,7 @@
 #include "progress/social/LocalNotifications.h"
 #include "progress/social/RateBox.h"
 #include "progress/social/TwitterNativeAndroid.h"
+#include "screens/WindowsManager.h"
 
 namespace qv {
 namespace {
@@ -134,6 +135,7 @@ void Context::onSplashRemoved() {
     rateBox->initRating();
     std::exchange(splashScreen_, nullptr)->removeFromParent();
     splashLoader.reset();
+    windowsManager->enterMain();
     trackStep("onSplashRemoved");
     if (!mainModel->appEverLaunched) {
         gstats->trackView("FirstOpen");

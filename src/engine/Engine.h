@@ -30,6 +30,8 @@ public:
     void go();
     /// Toggles between running and paused.
     void pause();
+    /// Stopped by `pause`, not merely out of play.
+    bool isHalted() const { return loop_ == Loop::None; }
     /// With `active`, opens the pause window over a run in play.
     void suspend(bool active);
     /// Ends the run. The scene moves on behind the windows until the next `init`.

@@ -2,11 +2,43 @@
 
 #include "app/Context.h"
 #include "app/layouts/LayoutsManager.h"
+#include "engine/Engine.h"
+#include "screens/WindowsManager.h"
+#include "screens/hud/HeaderAndBottomHud.h"
+#include "screens/hud/HudWindow.h"
 
 namespace qv {
 
 void GameLayout::loadScene() {
-    allReady();
+    engine_ = std::make_shared<Engine>(c);
+    engine_->on(Engine::EVENT_INITIALIZED, this, &GameLayout::onEngineInitialized);
+
+    wndMgr_ = std::make_shared<WindowsManager>(c, engine_->ec);
+    wndMgr_->on(WindowsManager::EVENT_REPLAY, this, &GameLayout::onReplay);
+    c.windowsManager = wndMgr_.get();
+    engine_->ec.hudPort = wndMgr_.get();
+
+    addChild(engine_);
+}
+
+void GameLayout::onEngineInitialized() {
+    if (wndMgr_->parent()) {
+        wndMgr_->hudWnd->headerHud->reinit(engine_->ec);
+        allReady();
+    } else {
+        // The windows are built when their manager first reaches the stage.
+        wndMgr_->reinit(engine_->ec, guarded([this] { allReady(); }));
+        addChild(wndMgr_);
+    }
+}
+
+void GameLayout::onReplay() {
+    layoutsManager.showLoadingPage(guarded([this] { loadingPageLoaded(); }));
+}
+
+void GameLayout::loadingPageLoaded() {
+    engine_->init();
+    wndMgr_->enterMain();
 }
 
 void GameLayout::allReady() {

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "screens/BoardWindow.h"
+
+namespace qv {
+
+class ActiveMissionComponent;
+class AudioSwitch;
+
+/// Covers a paused run with the audio switches, retry, resume and the missions in hand.
+class PauseWindow final : public BoardWindow {
+public:
+    PauseWindow(Context& context, EngineContext& engineContext, WindowsManager& manager);
+
+    void show() override;
+
+private:
+    /// Of the board's natural height.
+    static constexpr double BUTTON_ROW_SHARE = 0.22;
+    static constexpr double ROWS_DROP = 35;
+    static constexpr double ROW_GAP = 2;
+    static constexpr double BOTTOM_PADDING = 40;
+
+    /// Each returns the y at which what it added ends.
+    double addButtons();
+    double addMissionRows(double top);
+    void fillMissionDescriptions();
+    /// Gives the run up.
+    void reload();
+
+    std::shared_ptr<AudioSwitch> music_;
+    std::shared_ptr<AudioSwitch> sound_;
+    std::vector<std::shared_ptr<ActiveMissionComponent>> missionComps_;
+};
+
+} // namespace qv

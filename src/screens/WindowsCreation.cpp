@@ -1,0 +1,89 @@
+#include "screens/CommonHudComponents.h"
+#include "screens/DimmingLayer.h"
+#include "screens/PauseWindow.h"
+#include "screens/StatusWindow.h"
+#include "screens/WindowsManager.h"
+#include "screens/home/MainWindow.h"
+#include "screens/hud/HudWindow.h"
+
+namespace qv {
+
+void WindowsManager::createWindows() {
+    blur_ = std::make_shared<DimmingLayer>(c);
+    commonComponents = std::make_shared<CommonHudComponents>(c);
+    mainWnd_ = make<MainWindow>();
+    pauseWnd_ = make<PauseWindow>();
+    hudWnd = make<HudWindow>();
+    statusWnd_ = make<StatusWindow>();
+
+    // These hear the end of a run in the order in which they are made. It matters: with no mission
+    // left to hand out, the second one clears the way for the third within the same event.
+    // TEMP finishedMissionsWnd_ = make<FinishedMissionsWindow>();
+    // TEMP newMissionsWnd_ = make<NewMissionsWindow>();
+
+    // TEMP gameOverWnd_ = make<GameOverWindow>();
+
+    // TEMP goldenEggsWnd_ = make<GoldenEggsWindow>();
+    // TEMP levelUpWnd_ = make<LevelUpWindow>();
+
+    // Before a run.
+    // TEMP whatsNewWnd_ = make<WhatsNewWindow>();
+    // TEMP jabsWnd_ = make<JabsInventoryWindow>();
+    // TEMP powerUpDescriptionWnd_ = make<PowerUpDescriptionWindow>();
+    // TEMP storeWnd_ = make<StoreWindow>();
+    // TEMP upgradeWnd_ = make<UpgradeWindow>();
+    // TEMP customizeWnd_ = make<CustomizeWindow>();
+    // TEMP hatsWnd_ = make<ConcreteCustomizeWindow>("hats");
+    // TEMP bodiesWnd_ = make<ConcreteCustomizeWindow>("bodies");
+    // TEMP shoesWnd_ = make<ConcreteCustomizeWindow>("shoes");
+
+    // The rest.
+    // TEMP activeMissionsWnd_ = make<ActiveMissionsWindow>();
+    // TEMP myProfileWnd_ = make<MyProfileWindow>();
+    // TEMP creditsWnd_ = make<CreditsWindow>();
+    // TEMP rateWnd_ = make<RateWindow>();
+    // TEMP tutorialFinishedWnd_ = make<TutorialFinishedWindow>();
+}
+
+void WindowsManager::stackWindows() {
+    addChild(hudWnd);
+    hudWnd->hide();
+    addChild(mainWnd_);
+    mainWnd_->hide();
+    addChild(blur_);
+
+    constexpr bool FITTED = true;
+    constexpr bool AS_LAID_OUT = false;
+    const std::pair<std::shared_ptr<Window>, bool> bottomToTop[] = {
+        {pauseWnd_, FITTED},
+        {gameOverWnd_, FITTED},
+        // TEMP {jabsWnd_, FITTED},
+        {goldenEggsWnd_, AS_LAID_OUT},
+        {activeMissionsWnd_, FITTED},
+        {finishedMissionsWnd_, AS_LAID_OUT},
+        // TEMP {levelUpWnd_, AS_LAID_OUT},
+
+        // TEMP {storeWnd_, FITTED},
+        {upgradeWnd_, FITTED},
+        {creditsWnd_, FITTED},
+        {myProfileWnd_, AS_LAID_OUT},
+        {statusWnd_, AS_LAID_OUT},
+        // TEMP {powerUpDescriptionWnd_, FITTED},
+        {whatsNewWnd_, FITTED},
+        {newMissionsWnd_, AS_LAID_OUT},
+        {rateWnd_, AS_LAID_OUT},
+        {tutorialFinishedWnd_, AS_LAID_OUT},
+        {customizeWnd_, FITTED},
+        {hatsWnd_, FITTED},
+        {bodiesWnd_, FITTED},
+        {shoesWnd_, FITTED},
+    };
+    for (const auto& [window, fitted] : bottomToTop) {
+        if (window) { // TEMP
+            addNewWindow(window, fitted);
+        }
+    }
+    addChild(commonComponents);
+}
+
+} // namespace qv

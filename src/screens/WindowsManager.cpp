@@ -1,0 +1,139 @@
+#include "screens/WindowsManager.h"
+
+#include "app/Context.h"
+#include "app/audio/Sounds.h"
+#include "app/layouts/LayoutsManager.h"
+#include "engine/Engine.h"
+#include "platform/Runtime.h"
+#include "progress/MainModel.h"
+#include "progress/social/LocalNotifications.h"
+#include "screens/CommonHudComponents.h"
+#include "screens/DimmingLayer.h"
+#include "screens/Window.h"
+#include "screens/hud/HudWindow.h"
+
+#include <algorithm>
+
+namespace qv {
+
+WindowsManager::WindowsManager(Context& context, EngineContext& engineContext)
+    : c(context), ec_(&engineContext) {
+    on(ADDED_TO_STAGE, this, &WindowsManager::onAddedToStage);
+}
+
+void WindowsManager::reinit(EngineContext& engineContext, Callback readyCallback) {
+    ec_ = &engineContext;
+    readyCallback_ = std::move(readyCallback);
+    if (!hudWnd) {
+        return;
+    }
+    hudWnd->reinit(*ec_);
+    for (const auto& child : children()) {
+        if (auto* window = dynamic_cast<Window*>(child.get())) {
+            window->reinit();
+        }
+    }
+    readyCallback_();
+}
+
+void WindowsManager::onAddedToStage() {
+    off(ADDED_TO_STAGE, this, &WindowsManager::onAddedToStage);
+    createWindows();
+    stackWindows();
+    c.runtime.on(Runtime::KEY_DOWN, this, &WindowsManager::checkKeypress);
+    readyCallback_();
+}
+
+void WindowsManager::addNewWindow(const std::shared_ptr<Window>& window, bool fitted) {
+    window->setVisible(false);
+    window->setTouchable(false);
+    addChild(window);
+    if (fitted) {
+        fitToStage(*window);
+    }
+    const double offStage = c.layouts->stageWidth();
+    Window& sliding = *window;
+    windows_[&sliding] = {
+        .intro = c.tweens.to(*this, sliding, INTRO_TIME)
+                     .value(-offStage, sliding.x(), [&sliding](double x) { sliding.setX(x); })
+                     .ease(Ease::CubicOut)
+                     .paused(),
+        .outro = c.tweens.to(*this, sliding, OUTRO_TIME).x(offStage).ease(Ease::CubicIn).paused()};
+}
+
+void WindowsManager::fitToStage(Window& window) const {
+    const double stageWidth = c.layouts->stageWidth();
+    const double stageHeight = c.layouts->stageHeight();
+    const Rect content = window.localBounds();
+    window.setPivot(content.x, content.y);
+    window.setScale(FITTED_SHARE *
+                    std::min(stageWidth / content.width, stageHeight / content.height));
+    window.setPosition((stageWidth - window.width()) / 2, (stageHeight - window.height()) / 2);
+}
+
+void WindowsManager::makeIntro(Window& window, Callback onComplete) {
+    const Slides& slides = windows_.at(&window);
+    c.s->p(SoundsEnum::UiWindowIntro);
+    slides.outro.kill();
+    window.setX(-c.layouts->stageWidth());
+    slides.intro.onComplete(std::move(onComplete)).restart();
+}
+
+void WindowsManager::makeOutro(Window& window, Callback onComplete) {
+    const Slides& slides = windows_.at(&window);
+    c.s->p(SoundsEnum::UiWindowOutro);
+    slides.intro.kill();
+    // It leaves from wherever it has got to.
+    slides.outro.invalidate();
+    slides.outro.onComplete(std::move(onComplete)).restart();
+}
+
+void WindowsManager::showWindow(Window& window) {
+    putBelow(window, *commonComponents);
+    window.setTouchable(true);
+    window.setVisible(true);
+    checkBlurBlendOnBack();
+    ec_->engine->pauseRendering();
+}
+
+void WindowsManager::checkBlurBlendOnBack() {
+    if (const Node* top = topWindow()) {
+        blur_->raise();
+        putBelow(*blur_, *top);
+    } else if (blur_->touchable()) {
+        blur_->lower();
+    } else {
+        return;
+    }
+    ec_->engine->startRendering();
+}
+
+Node* WindowsManager::topWindow() const {
+    const auto top = std::find_if(children().rbegin(), children().rend(), [this](auto& child) {
+        return windows_.contains(child.get()) && child->visible() && child->touchable();
+    });
+    return top == children().rend() ? nullptr : top->get();
+}
+
+void WindowsManager::putBelow(Node& child, const Node& upper) {
+    const std::size_t place = *childIndex(upper);
+    addChildAt(child.shared_from_this(), *childIndex(child) < place ? place - 1 : place);
+}
+
+void WindowsManager::checkKeypress(const KeyPress& press) {
+    if (press.key != Key::Back) {
+        return;
+    }
+    if (!hudWnd->visible()) {
+        c.mainModel->saveBeforeExit();
+        c.notifications->onExit();
+        c.runtime.exit();
+        return;
+    }
+    press.preventDefault();
+    if (!hudWnd->isAnyWindowPoppedUp) {
+        ec_->engine->suspend(true);
+    }
+}
+
+} // namespace qv

@@ -1,0 +1,192 @@
+#include "screens/home/MainWindow.h"
+
+#include "app/Context.h"
+#include "app/content/DefaultValues.h"
+#include "app/i18n/I18n.h"
+#include "engine/EngineContext.h"
+#include "progress/MainModel.h"
+#include "progress/achievements/Achievements.h"
+#include "run/GameState.h"
+#include "run/buses/Mediator.h"
+#include "screens/WindowsManager.h"
+#include "screens/home/ChickenHouseButton.h"
+#include "screens/home/ChickenHouseMenu.h"
+#include "screens/home/SwingingLogo.h"
+#include "ui/UiTexturesEnum.h"
+#include "ui/buttons/AddCoinsWidget.h"
+#include "ui/effects/AnimatedArrow.h"
+#include "ui/labels/LabelAloneComp.h"
+
+#include <cmath>
+
+namespace qv {
+
+MainWindow::MainWindow(Context& context, EngineContext& engineContext, WindowsManager& manager)
+    : Window(context, engineContext, manager) {
+    addTapToPlay();
+    addLogos();
+    addChickenHouse();
+    if (!c.mainModel->settings.loggedToGameCenter) {
+        addGameCenter();
+    }
+    chickenHouseMenu = add<ChickenHouseMenu>(c, ec, wndMgr, [this] { onMenuClosing(); });
+    const double inset = COINS_INSET_SHARE * stageWidth();
+    add<AddCoinsWidget>(c, [this] { wndMgr.enterStore(); })->setPosition(inset, inset);
+    arrow_ = add<AnimatedArrow>(c);
+
+    for (const auto& refresh : {WndToWndMediator::REFRESH_UPGRADES_INDICATOR,
+                                WndToWndMediator::REFRESH_MISSIONS_INDICATOR}) {
+        ec.hudMediator->wndToWnd.on(refresh, chickenHouseBtn_.get(),
+                                    &ChickenHouseButton::showIndicator);
+    }
+}
+
+Point MainWindow::margin() const {
+    const double share = c.defaults().mainHudElementsMarginRatio;
+    return {share * stageWidth(), share * stageHeight()};
+}
+
+void MainWindow::addTapToPlay() {
+    tapToPlay_ = add<LabelAloneComp>(c, c.i18n->tr("TAP TO PLAY"));
+    tapToPlay_->setScale(LABEL_SCALE);
+    tapToPlay_->setX(stageWidth() / 2);
+    const auto tapToPlayBlend = add<BaseButton>([this] { tapToPlayTapped(); });
+    tapToPlayBlend->add<Quad>(stageWidth(), stageHeight())->setAlpha(0);
+}
+
+void MainWindow::addLogos() {
+    logo_ = add<SwingingLogo>(c);
+    logo_->setPosition(stageWidth() / 2, -LOGO_RISE * margin().y);
+
+    const auto companyLogo = add<TapButton>(
+        c, [this] { c.device.openUrl(c.defaults().vandrelgamesUrl); },
+        UiTexturesEnum::COMPANY_LOGO);
+    companyLogo->setScale(COMPANY_LOGO_SCALE);
+    companyLogo->setPosition(COMPANY_LOGO_INSET * margin().x + companyLogo->width() / 2,
+                             stageHeight() - COMPANY_LOGO_INSET * margin().y -
+                                 companyLogo->height() / 2);
+}
+
+void MainWindow::addChickenHouse() {
+    chickenHouseBtn_ = add<ChickenHouseButton>(c, [this] { showChickenHouseMenu(); });
+    const Node& house = *chickenHouseBtn_->image;
+    chickenHouseX_ = stageWidth() - margin().y - house.width() / 2;
+    chickenHouseBtn_->setPosition(chickenHouseX_, stageHeight() - margin().y - house.height() / 2);
+}
+
+void MainWindow::addGameCenter() {
+    gameCenter_ = add<TapButton>(
+        c, [this] { gameCenterTapped(); }, c.iOS ? UiTexturesEnum::IOS : UiTexturesEnum::GOOGLE);
+    const double inset = GAME_CENTER_INSET + gameCenter_->width() / 2;
+    gameCenter_->setPosition(stageWidth() - inset, inset);
+}
+
+void MainWindow::show() {
+    setVisible(true);
+    setX(0);
+    setTouchable(true);
+    tapToPlay_->setY(LABEL_Y_SHARE * stageHeight());
+    on(ENTER_FRAME, this, &MainWindow::bobLabel);
+    logo_->start();
+    ec.hudMediator->wndToWnd.askUpgradesIndicator();
+    chickenHouseBtn_->start();
+
+    ec.gameState->gsc.achievements->initService();
+    if (gameCenter_ && c.mainModel->settings.loggedToGameCenter) {
+        gameCenter_->setVisible(false);
+    }
+    showHints();
+}
+
+void MainWindow::hide() {
+    setVisible(false);
+    setX(-stageWidth());
+    setTouchable(false);
+    off(ENTER_FRAME, this, &MainWindow::bobLabel);
+    logo_->stop();
+    chickenHouseBtn_->stop();
+}
+
+void MainWindow::bobLabel() {
+    const double phase = BOB_RADIANS_PER_MILLI * static_cast<double>(c.clock.millis());
+    tapToPlay_->setY(tapToPlay_->y() + TAP_TO_PLAY_ANIMATION * std::sin(phase));
+}
+
+void MainWindow::showHints() {
+    Player& player = c.mainModel->player;
+    Settings& settings = c.mainModel->settings;
+    arrow_->setVisible(false);
+
+    if (player.levelId >= c.defaults().levelToShowAchievementIcon) {
+        if (gameCenter_ && gameCenter_->visible() && !settings.everLaunchedGameCenter) {
+            settings.everLaunchedGameCenter = true;
+            const Rect picture = arrow_->localBounds();
+            pointArrow(
+                {gameCenter_->x() - picture.width / 1.5, gameCenter_->y() + picture.height / 3},
+                90);
+        }
+    } else if (player.levelId >= c.defaults().levelToShowWindowHints &&
+               player.windowHints.try_emplace("MainWindowTime", c.clock.wallMillis()).second) {
+        const Rect house = chickenHouseBtn_->image->boundsIn(this);
+        pointArrow({house.x, house.y}, 180);
+    }
+}
+
+void MainWindow::pointArrow(Point tip, double degrees) {
+    arrow_->setPosition(tip.x, tip.y);
+    arrow_->setRotation(degrees * RADIANS_PER_DEGREE);
+    arrow_->startCrossAnimation();
+    arrow_->setVisible(true);
+}
+
+void MainWindow::tapToPlayTapped() {
+    if (chickenHouseMenu->isChoicePending()) {
+        return;
+    }
+    const bool hintsAtMenu =
+        arrow_->visible() && c.mainModel->player.levelId < c.defaults().levelToShowAchievementIcon;
+    arrow_->setVisible(false);
+    if (hintsAtMenu) {
+        showChickenHouseMenu();
+    } else {
+        wndMgr.leaveMain();
+    }
+}
+
+void MainWindow::gameCenterTapped() {
+    ec.gameState->gsc.achievements->doInitService();
+    c.mainModel->settings.everLaunchedGameCenter = true;
+    gameCenter_->setVisible(false);
+    arrow_->setVisible(false);
+}
+
+void MainWindow::showChickenHouseMenu() {
+    if (chickenHouseMenu->isChoicePending()) {
+        return;
+    }
+    arrow_->setVisible(false);
+    chickenHouseBtn_->clearIndicator();
+    chickenHouseMenu->show();
+    shiftTo(1, SHIFT_ASIDE_SECONDS, Ease::StrongOut);
+    chickenHouseBtn_->holdBreath();
+}
+
+void MainWindow::onMenuClosing() {
+    shiftTo(0, SHIFT_BACK_SECONDS, Ease::CubicInOut);
+    chickenHouseBtn_->breathe();
+}
+
+void MainWindow::shiftTo(double share, double seconds, Ease ease) {
+    const auto place = [this](double shift) {
+        logo_->setX((stageWidth() - shift) / 2);
+        tapToPlay_->setX(logo_->x());
+        chickenHouseBtn_->setX(chickenHouseX_ - shift);
+    };
+    shift_.kill();
+    shift_ = c.tweens.over(*this, seconds)
+                 .value(chickenHouseX_ - chickenHouseBtn_->x(), share * chickenHouseMenu->menuWidth,
+                        place)
+                 .ease(ease);
+}
+
+} // namespace qv

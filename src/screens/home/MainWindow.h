@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/tween/Tween.h"
+#include "screens/Window.h"
+
+namespace qv {
+
+class AnimatedArrow;
+class ChickenHouseButton;
+class ChickenHouseMenu;
+class SwingingLogo;
+
+/// The hub between runs, over the idle world. A tap that no control takes leads into a run.
+class MainWindow final : public Window {
+public:
+    MainWindow(Context& context, EngineContext& engineContext, WindowsManager& manager);
+
+    /// Neither slides.
+    void show() override;
+    void hide() override;
+
+    std::shared_ptr<ChickenHouseMenu> chickenHouseMenu;
+
+private:
+    /// The label's largest step in a frame.
+    static constexpr double TAP_TO_PLAY_ANIMATION = 2;
+    static constexpr double BOB_RADIANS_PER_MILLI = 0.005;
+    static constexpr double LABEL_SCALE = 1.3;
+    static constexpr double LABEL_Y_SHARE = 0.87;
+    // These two count in margins.
+    static constexpr double LOGO_RISE = 3.8;
+    static constexpr double COMPANY_LOGO_INSET = 0.3;
+    static constexpr double COMPANY_LOGO_SCALE = 0.7;
+    static constexpr double GAME_CENTER_INSET = 10;
+    static constexpr double COINS_INSET_SHARE = 0.01;
+    static constexpr double SHIFT_ASIDE_SECONDS = 0.5;
+    static constexpr double SHIFT_BACK_SECONDS = 0.6;
+
+    void addTapToPlay();
+    void addLogos();
+    void addChickenHouse();
+    void addGameCenter();
+    Point margin() const;
+    void bobLabel();
+
+    void showHints();
+    void pointArrow(Point tip, double degrees);
+
+    void tapToPlayTapped();
+    void gameCenterTapped();
+    void showChickenHouseMenu();
+    void onMenuClosing();
+    /// Makes room for the menu: 1 is all the way aside.
+    void shiftTo(double share, double seconds, Ease ease);
+
+    std::shared_ptr<Node> tapToPlay_;
+    std::shared_ptr<SwingingLogo> logo_;
+    std::shared_ptr<ChickenHouseButton> chickenHouseBtn_;
+    /// Null for a player who was signed in from the start.
+    std::shared_ptr<Node> gameCenter_;
+    std::shared_ptr<AnimatedArrow> arrow_;
+    double chickenHouseX_ = 0;
+    Tween shift_;
+};
+
+} // namespace qv
