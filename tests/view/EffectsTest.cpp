@@ -1,0 +1,96 @@
+#include "app/content/CollectableEntry.h"
+#include "app/content/ContentObjectsJson.h"
+#include "platform/skeleton/Skeleton.h"
+#include "support/CourseTest.h"
+#include "view/WorldView.h"
+#include "view/characters/HeroSubLayer.h"
+#include "view/effects/AirParticle.h"
+#include "view/effects/DustParticle.h"
+#include "view/effects/FlightHud.h"
+#include "view/effects/Sparks.h"
+#include "view/layers/GroundLayer.h"
+#include "world/items/Collectables.h"
+
+#include <algorithm>
+
+namespace qv {
+namespace {
+
+class Effects : public CourseTest {
+protected:
+    Effects() {
+        runOnCourse();
+        keepWomanWaiting();
+    }
+
+    GroundLayer& ground() { return *ec().worldView->ground; }
+
+    template <class Kind>
+    auto showing() {
+        return std::ranges::count_if(nodesOfType<Kind>(ground()), &Node::visible);
+    }
+
+    /// Hangs an item in the hero's way and waits for the burst of its grab.
+    void runThrough(const std::string& id) {
+        gsc().collectables->putCollectableAtPoint(*c().cnt->cntCollectables->getById(id),
+                                                  hero().x + 700, hero().getSimpleCollisionPointY(),
+                                                  0);
+        ec().worldViewPort->updateElementViews();
+        ASSERT_TRUE(advanceUntil([&] { return showing<SparkCollectablesParticle>() > 0; }, 2000));
+    }
+};
+
+TEST_F(Effects, EachFootfallRaisesDustAndIsHeardOnce) {
+    const auto steps = [&] {
+        return host.audio.timesPlayed("HeroStep1") + host.audio.timesPlayed("HeroStep2") +
+               host.audio.timesPlayed("HeroStep3");
+    };
+    const auto& stride = *ground().heroSubLayer->heroView->skeleton->current(1);
+    const double from = stride.elapsed;
+    const int before = steps();
+    advance(3000);
+    EXPECT_NEAR(steps() - before, 2 * (stride.elapsed - from) / stride.duration(), 1);
+    EXPECT_GT(showing<DustParticle>(), 0);
+}
+
+TEST_F(Effects, ADoubleJumpPushesOffAGlowAndAFanThatBothFade) {
+    tap();
+    advance(300);
+    tap();
+    advance(50);
+    EXPECT_EQ(showing<GlowOvalParticle>(), 1);
+    EXPECT_GE(showing<SparkDirectionalParticle>(), 4);
+    advance(700);
+    EXPECT_EQ(showing<SparkParticle>(), 0);
+}
+
+TEST_F(Effects, APowerUpFlashesAndIsNamed) {
+    runThrough("magness");
+    EXPECT_GE(showing<SparkCollectablesParticle>(), 14);
+    EXPECT_EQ(showing<SparkGlowParticle>(), 1);
+    EXPECT_TRUE(shows("MAGNET"));
+}
+
+TEST_F(Effects, AGoldenEggCountsOnArrivalAndOneStillFlyingIsLostToTheNextRun) {
+    const Container& flying = ec().flightHud->flightLayer();
+    runThrough("Jajko");
+    EXPECT_TRUE(shows("+1 EGG"));
+    EXPECT_EQ(flying.numChildren(), 1);
+    EXPECT_EQ(stats().eggs, 0);
+    advance(1000);
+    EXPECT_EQ(stats().eggs, 1);
+
+    runThrough("Jajko");
+    c().engine->init();
+    advance(1000);
+    EXPECT_EQ(stats().eggs, 0);
+    EXPECT_EQ(flying.numChildren(), 0);
+}
+
+TEST_F(Effects, TheAirNeverRunsOutOfLeaves) {
+    advance(20'000);
+    EXPECT_TRUE(advanceUntil([&] { return showing<AirParticle>() > 0; }, 2000));
+}
+
+} // namespace
+} // namespace qv
