@@ -66,7 +66,7 @@ TEST_F(ShippedContent, EverythingTheWorldNamesExists) {
     }
     for (const auto& rows : {world().collectableSeries, world().airCollsSeries}) {
         for (const auto& row : rows) {
-            expectIn(content().cntCollectableSeries, row.id);
+            expectIn(content().cntCollectableSeries, row.seriesId);
         }
     }
     for (const auto& rows : {world().obstacles, world().airObstacles}) {
