@@ -17,6 +17,7 @@ using testing::HasSubstr;
 class ItemViews : public WorldViewTest {
 protected:
     static constexpr double NEAR_X = 1200;
+    static constexpr Millis LONGEST_FLIGHT = 3000;
 
     void begin() {
         useBareFlatWorld(host);
@@ -58,7 +59,7 @@ TEST_F(ItemViews, ClippingRevealsNeitherAWaitingAnimationNorAPooledView) {
 
     trap.playAnimation();
     coin.grab();
-    advance(1000);
+    advance(LONGEST_FLIGHT);
     showFrames(1);
     EXPECT_TRUE(trap.animation->visible());
     EXPECT_FALSE(coin.isVisibleOnStage());
@@ -86,8 +87,9 @@ TEST_F(ItemViews, ViewsLeftBehindComeBackAsNewWithTheirModelsReturned) {
 TEST_F(ItemViews, AnItemOnItsWayToTheCounterIsNotCreditedToTheNextRun) {
     begin();
     putItem("Moneta").grab();
+    ASSERT_EQ(ec().gameState->stats.coins, 0) << "still in flight";
     c().engine->init();
-    advance(1000);
+    advance(LONGEST_FLIGHT);
     EXPECT_EQ(ec().gameState->stats.coins, 0);
     EXPECT_NE(&putItem("Moneta"), &putItem("Moneta"));
 }
