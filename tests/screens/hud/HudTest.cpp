@@ -1,0 +1,132 @@
+#include "app/content/ContentPowerUps.h"
+#include "app/content/MissionEntry.h"
+#include "run/powerups/PowerUp.h"
+#include "screens/WindowsManager.h"
+#include "screens/hud/HeaderAndBottomHud.h"
+#include "screens/hud/HudWindow.h"
+#include "screens/hud/MissionHud.h"
+#include "support/CourseTest.h"
+#include "ui/UiTexturesEnum.h"
+#include "world/missions/BaseMission.h"
+#include "world/missions/Missions.h"
+
+namespace qv {
+namespace {
+
+class Hud : public CourseTest {
+protected:
+    void runAt(int level) {
+        runOnCourse({1}, veteran(level));
+        keepWomanWaiting();
+    }
+    HudWindow& hud() { return *c().windowsManager->hudWnd; }
+    GameStateToWndMediator& run() { return buses().stateToWnd; }
+    std::vector<Node*> iconsOf(int powerUpId) {
+        return pictures(c().cnt->cntPowerUp->getById(powerUpId)->asset);
+    }
+    std::vector<std::string> missionBanner() {
+        return shownTexts(*nodesOfType<MissionHud>(hud()).at(0));
+    }
+};
+
+TEST_F(Hud, CountersFollowTheRunAndTheEnergyBarNeedsFood) {
+    runAt(1);
+    EXPECT_FALSE(showsPicture(UiTexturesEnum::JAJO));
+    stats().coins = 7;
+    stats().exp = 1234;
+    stats().eggs = 2;
+    run().heroRessurectShieldStart();
+    driver().advanceFrames(2);
+    EXPECT_THAT(shownTexts(hud()),
+                testing::ElementsAre(testing::MatchesRegex("000[0-9][0-9]"), "1234", "007", "2"));
+    EXPECT_FALSE(showsPicture(UiTexturesEnum::HUD_ENERGY_BAR_BACK));
+    EXPECT_THAT(iconsOf(PowerUp::RESSURECT_ID), testing::IsEmpty());
+}
+
+TEST_F(Hud, PowerUpIconsQueueUpLeftOfTheBarInTheOrderTheyCame) {
+    runAt(10);
+    HeroPowerUpParams& params = hero().powerUpParams;
+    params.magnetDistance = 100;
+    driver().advanceFrames();
+    params.wormMultiplier = 2;
+    driver().advanceFrames();
+    const Node& worm = *iconsOf(PowerUp::WORM_ID).at(0);
+    EXPECT_EQ(iconsOf(PowerUp::MAGNET_ID).at(0)->x(), 0);
+    EXPECT_LT(worm.x(), 0);
+
+    params.magnetDistance = 0;
+    driver().advanceFrames();
+    EXPECT_THAT(iconsOf(PowerUp::MAGNET_ID), testing::IsEmpty());
+    EXPECT_EQ(worm.x(), 0);
+}
+
+TEST_F(Hud, ButtonsActWhenTouchedAndPauseIsInertWhileTheHeroIsCaught) {
+    runAt(10);
+    const auto touch = [&](const char* texture) {
+        driver().press(pictures(texture).at(0)->boundsIn(nullptr).centre());
+        driver().advanceFrames();
+    };
+    hero().energy = tuning().heroMaxEnergy;
+    driver().advanceFrames();
+    touch(UiTexturesEnum::ESCAPE_BTN_IMG);
+    EXPECT_TRUE(hero().escapeRunOn());
+    EXPECT_FALSE(showsPicture(UiTexturesEnum::ESCAPE_BTN_IMG));
+
+    run().blockPlayingHud();
+    touch(UiTexturesEnum::PAUSE_BTN_IMG);
+    EXPECT_FALSE(c().engine->isPaused);
+    run().unblockPlayingHud();
+    touch(UiTexturesEnum::PAUSE_BTN_IMG);
+    EXPECT_TRUE(c().engine->isPaused);
+}
+
+TEST_F(Hud, MissionBannersWaitForThePauseAndThenTakeTurns) {
+    runAt(1);
+    advance(2000);
+    tapPicture(UiTexturesEnum::PAUSE_BTN_IMG);
+    for (const auto& mission : gsc().missions->active) {
+        run().missionComplete(mission->baseId);
+    }
+    advance(800);
+    EXPECT_THAT(missionBanner(), testing::IsEmpty());
+
+    c().windowsManager->leavePause();
+    std::set<std::string> seen;
+    advanceUntil(
+        [&] {
+            for (const std::string& text : missionBanner()) {
+                seen.insert(text);
+            }
+            return false;
+        },
+        5000);
+    EXPECT_EQ(seen.size(), 3);
+    EXPECT_THAT(missionBanner(), testing::IsEmpty());
+}
+
+TEST_F(Hud, AHintThatHasEndedNeverShowsLate) {
+    runAt(1);
+    run().showTutorialJump_3();
+    advance(1000);
+    run().showTutorialJump_4();
+    advance(6000);
+    EXPECT_FALSE(shows("JUMP OVER WOODEN BOX"));
+
+    // Nor does the timer that would have ended the fly hint end the one after it.
+    run().showTutorialFly_1();
+    waitFor("TAP TO FLY UP");
+    run().showTutorialJump_2();
+    advance(5000);
+    EXPECT_TRUE(shows("TAP AND HOLD TO GRAB COINS"));
+
+    run().showTutorialIntro_2();
+    run().gameOver();
+    advance(1000);
+    hud().show();
+    EXPECT_THAT(shownTexts(hud()),
+                testing::Not(testing::Contains(testing::ContainsRegex("TAP|BAR"))));
+}
+
+} // namespace
+
+} // namespace qv
