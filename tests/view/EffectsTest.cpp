@@ -19,7 +19,7 @@ namespace {
 class Effects : public CourseTest {
 protected:
     Effects() {
-        runOnCourse();
+        runOnCourse({1}, veteran(6));
         keepWomanWaiting();
     }
 
