@@ -34,7 +34,7 @@ protected:
     void runThrough(const std::string& id) {
         gsc().collectables->putCollectableAtPoint(*c().cnt->cntCollectables->getById(id),
                                                   hero().x + 700, hero().getSimpleCollisionPointY(),
-                                                  0);
+                                                  0, 0);
         ec().worldViewPort->updateElementViews();
         ASSERT_TRUE(advanceUntil([&] { return showing<SparkCollectablesParticle>() > 0; }, 2000));
     }
