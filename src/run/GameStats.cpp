@@ -124,6 +124,7 @@ void GameStats::applyCollectable(const CollectableEntry& record) {
         break;
     case CollectableEntry::TYPE_GOLDEN_EGG:
         eggs += record.value;
+        eggsCollected += record.value;
         break;
     case CollectableEntry::TYPE_EXP:
         exp += record.value;
@@ -160,11 +161,14 @@ void GameStats::pause(bool on) {
     } else {
         clock_.pauseDuration += c_.now - clock_.pauseStartedAt.value_or(c_.now);
         clock_.pauseStartedAt.reset();
+        // A run that was given up and then revived has not ended after all.
+        clock_.end.reset();
     }
 }
 
 Millis GameStats::getRunTime() const {
-    return clock_.end.value_or(c_.now) - clock_.start - clock_.pauseDuration;
+    const Millis until = clock_.pauseStartedAt.value_or(clock_.end.value_or(c_.now));
+    return until - clock_.start - clock_.pauseDuration;
 }
 
 void GameStats::updateStatistics() {

@@ -29,7 +29,7 @@ public:
     void timeStart();
     void timeEnd();
     void pause(bool on);
-    /// Without the pauses that have ended.
+    /// Without the pauses, not even one that still lasts.
     Millis getRunTime() const;
 
     /// World pixels per metre.

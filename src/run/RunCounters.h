@@ -8,7 +8,9 @@ struct RunCounters {
     int distance = 0;
     double realDistance = 0;
     int coins = 0;
+    /// The golden eggs not yet opened, and all that were found.
     int eggs = 0;
+    int eggsCollected = 0;
     int exp = 0;
     int foodPiecesGrabbed = 0;
 

@@ -5,6 +5,7 @@
 #include "screens/WindowsManager.h"
 #include "screens/home/MainWindow.h"
 #include "screens/hud/HudWindow.h"
+#include "screens/postrun/GameOverWindow.h"
 
 namespace qv {
 
@@ -21,7 +22,7 @@ void WindowsManager::createWindows() {
     // TEMP finishedMissionsWnd_ = make<FinishedMissionsWindow>();
     // TEMP newMissionsWnd_ = make<NewMissionsWindow>();
 
-    // TEMP gameOverWnd_ = make<GameOverWindow>();
+    gameOverWnd_ = make<GameOverWindow>();
 
     // TEMP goldenEggsWnd_ = make<GoldenEggsWindow>();
     // TEMP levelUpWnd_ = make<LevelUpWindow>();

@@ -22,6 +22,12 @@ void arrange(GameRig& game, const std::string& situation, int amount) {
         {"coins", [&] { stats.coins = amount; }},
         {"exp", [&] { stats.exp = amount; }},
         {"eggs", [&] { stats.eggs = amount; }},
+        {"distance", [&] { stats.distance = amount; }},
+        {"indicators",
+         [&] {
+             game.ec().hudMediator->wndToWnd.refreshUpgradesIndicator();
+             game.ec().hudMediator->wndToWnd.refreshMissionsIndicator();
+         }},
         {"energy", [&] { run.hero->energy = amount; }},
         {"powerup", [&] { run.powerUp->useCollectablePowerUp(amount); }},
         {"caught", [&] { run.hero->possibleGameOverByNpc(); }},
