@@ -1,6 +1,7 @@
 #include "support/CourseTest.h"
 
 #include "progress/MainModel.h"
+#include "screens/WindowsManager.h"
 
 namespace qv {
 namespace {
@@ -38,19 +39,25 @@ TEST_F(EngineLoop, ReturnFromTheBackgroundPausesAndThePauseIsNeitherRunTimeNorCa
     EXPECT_NEAR(stats().getRunTime(), runTime, 40);
 }
 
-TEST_F(EngineLoop, NextRunEndsSlowMotionAndWaitsForGo) {
+TEST_F(EngineLoop, ReplayEndsSlowMotionAndWaitsAtTheMainWindowForTheNextRun) {
     runOnCourse();
     Engine& engine = *c().engine;
     buses().stateToWnd.slowDown(true);
     EXPECT_DOUBLE_EQ(engine.physicsDivider, 4.025);
     engine.finish();
-    engine.init();
-    advance(500);
+    c().windowsManager->replay();
+    advance(1500);
 
     EXPECT_DOUBLE_EQ(engine.physicsDivider, 1.4375);
     EXPECT_DOUBLE_EQ(engine.animationTimeDivider, 0.4025);
     EXPECT_EQ(hero().y, hero().starty);
     EXPECT_EQ(stats().distance, 0);
+
+    startRun();
+    ASSERT_TRUE(reaches(FSM::RUNNING));
+    tap();
+    EXPECT_EQ(state(), FSM::JUMPING);
+    EXPECT_EQ(stats().jumpsMade, 2);
 }
 
 class EngineScreenShot : public CourseTest {
