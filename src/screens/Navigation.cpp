@@ -14,6 +14,10 @@
 #include "screens/home/MainWindow.h"
 #include "screens/hud/HeaderAndBottomHud.h"
 #include "screens/hud/HudWindow.h"
+#include "screens/shop/jabs/JabsInventoryWindow.h"
+#include "screens/shop/jabs/PowerUpDescriptionWindow.h"
+#include "screens/shop/news/WhatsNewWindow.h"
+#include "screens/shop/store/StoreWindow.h"
 #include "view/WorldView.h"
 
 namespace qv {
@@ -26,11 +30,6 @@ void attemptStep(const char* label, const Callback& step) {
     } catch (const std::exception& error) {
         Console::logError(label, error.what());
     }
-}
-
-bool hasNews(const Player& player) {
-    return !player.newPowerUps.empty() || !player.newJABs.empty() || !player.newActions.empty() ||
-           !player.newCollectables.empty();
 }
 
 } // namespace
@@ -75,7 +74,7 @@ void WindowsManager::continueWhatsNew() {
     mainWnd_->hide();
     hudWnd->show();
     hudWnd->play();
-    if (whatsNewWnd_ /* TEMP */ && hasNews(c.mainModel->player)) {
+    if (whatsNewWnd_->hasNews()) {
         enterWhatsNew();
     } else {
         enterPowerUpOrRun();
@@ -83,7 +82,7 @@ void WindowsManager::continueWhatsNew() {
 }
 
 void WindowsManager::enterWhatsNew() {
-    // TEMP jabsWnd_->hide();
+    jabsWnd_->hide();
     open(*whatsNewWnd_);
 }
 
@@ -93,7 +92,7 @@ void WindowsManager::leaveWhatsNew() {
 }
 
 void WindowsManager::enterPowerUpOrRun() {
-    if (jabsWnd_ /* TEMP */ && c.mainModel->player.isAnyPowerUpUnlocked()) {
+    if (c.mainModel->player.isAnyPowerUpUnlocked()) {
         enterPowerUp();
     } else {
         startNewGame();
@@ -104,30 +103,32 @@ void WindowsManager::enterPowerUp() {
     c.music->turnDownMusic();
     hudWnd->hide();
     ec_->worldView->setTouchable(false);
-    // TEMP open(*jabsWnd_);
+    open(*jabsWnd_);
 }
 
 void WindowsManager::exitPowerUp() {
     c.music->turnUpMusic();
     hudWnd->hide();
-    // TEMP jabsWnd_->exit();
+    jabsWnd_->exit();
     checkBlurBlendOnBack();
 }
 
-void WindowsManager::showPowerUpDescription([[maybe_unused]] int powerUpId) {
-    // TEMP powerUpDescriptionWnd_->show(powerUpId);
-    // TEMP showWindow(*powerUpDescriptionWnd_);
+void WindowsManager::showPowerUpDescription(int powerUpId) {
+    powerUpDescriptionWnd_->show(powerUpId);
+    showWindow(*powerUpDescriptionWnd_);
 }
 
 void WindowsManager::exitPowerUpDescription() {
-    // TEMP powerUpDescriptionWnd_->hide();
+    powerUpDescriptionWnd_->hide();
     checkBlurBlendOnBack();
 }
 
 void WindowsManager::startNewGame() {
     Console::logInfo("New game started");
     c.gstats->trackEvent("game", "run", "start");
-    // TEMP if (jabsWnd_->visible()) { jabsWnd_->hide(); }
+    if (jabsWnd_->visible()) {
+        jabsWnd_->hide();
+    }
     mainWnd_->hide();
     hudWnd->show();
     hudWnd->play();
@@ -230,13 +231,13 @@ void WindowsManager::enterMyProfile() {
     open(*myProfileWnd_);
 }
 
-void WindowsManager::enterStore([[maybe_unused]] Callback leaveCallback) {
-    // TEMP storeWnd_->show(std::move(leaveCallback));
-    // TEMP showWindow(*storeWnd_);
+void WindowsManager::enterStore(Callback leaveCallback) {
+    storeWnd_->show(std::move(leaveCallback));
+    showWindow(*storeWnd_);
 }
 
 void WindowsManager::leaveStore() {
-    // TEMP storeWnd_->hide();
+    storeWnd_->hide();
     checkBlurBlendOnBack();
 }
 

@@ -6,6 +6,13 @@
 #include "screens/home/MainWindow.h"
 #include "screens/hud/HudWindow.h"
 #include "screens/postrun/GameOverWindow.h"
+#include "screens/shop/dressroom/ConcreteCustomizeWindow.h"
+#include "screens/shop/dressroom/CustomizeWindow.h"
+#include "screens/shop/jabs/JabsInventoryWindow.h"
+#include "screens/shop/jabs/PowerUpDescriptionWindow.h"
+#include "screens/shop/news/WhatsNewWindow.h"
+#include "screens/shop/store/StoreWindow.h"
+#include "screens/shop/upgrades/UpgradeWindow.h"
 
 namespace qv {
 
@@ -28,15 +35,15 @@ void WindowsManager::createWindows() {
     // TEMP levelUpWnd_ = make<LevelUpWindow>();
 
     // Before a run.
-    // TEMP whatsNewWnd_ = make<WhatsNewWindow>();
-    // TEMP jabsWnd_ = make<JabsInventoryWindow>();
-    // TEMP powerUpDescriptionWnd_ = make<PowerUpDescriptionWindow>();
-    // TEMP storeWnd_ = make<StoreWindow>();
-    // TEMP upgradeWnd_ = make<UpgradeWindow>();
-    // TEMP customizeWnd_ = make<CustomizeWindow>();
-    // TEMP hatsWnd_ = make<ConcreteCustomizeWindow>("hats");
-    // TEMP bodiesWnd_ = make<ConcreteCustomizeWindow>("bodies");
-    // TEMP shoesWnd_ = make<ConcreteCustomizeWindow>("shoes");
+    whatsNewWnd_ = make<WhatsNewWindow>();
+    jabsWnd_ = make<JabsInventoryWindow>();
+    powerUpDescriptionWnd_ = make<PowerUpDescriptionWindow>();
+    storeWnd_ = make<StoreWindow>();
+    upgradeWnd_ = make<UpgradeWindow>();
+    customizeWnd_ = make<CustomizeWindow>();
+    hatsWnd_ = make<ConcreteCustomizeWindow>("hats");
+    bodiesWnd_ = make<ConcreteCustomizeWindow>("bodies");
+    shoesWnd_ = make<ConcreteCustomizeWindow>("shoes");
 
     // The rest.
     // TEMP activeMissionsWnd_ = make<ActiveMissionsWindow>();
@@ -58,18 +65,18 @@ void WindowsManager::stackWindows() {
     const std::pair<std::shared_ptr<Window>, bool> bottomToTop[] = {
         {pauseWnd_, FITTED},
         {gameOverWnd_, FITTED},
-        // TEMP {jabsWnd_, FITTED},
+        {jabsWnd_, FITTED},
         {goldenEggsWnd_, AS_LAID_OUT},
         {activeMissionsWnd_, FITTED},
         {finishedMissionsWnd_, AS_LAID_OUT},
         // TEMP {levelUpWnd_, AS_LAID_OUT},
 
-        // TEMP {storeWnd_, FITTED},
+        {storeWnd_, FITTED},
         {upgradeWnd_, FITTED},
         {creditsWnd_, FITTED},
         {myProfileWnd_, AS_LAID_OUT},
         {statusWnd_, AS_LAID_OUT},
-        // TEMP {powerUpDescriptionWnd_, FITTED},
+        {powerUpDescriptionWnd_, FITTED},
         {whatsNewWnd_, FITTED},
         {newMissionsWnd_, AS_LAID_OUT},
         {rateWnd_, AS_LAID_OUT},

@@ -21,6 +21,7 @@ class MainWindow;
 class PowerUpDescriptionWindow;
 class StatusWindow;
 class StoreWindow;
+class WhatsNewWindow;
 class Window;
 
 /// Holds every screen of the game: it stacks, slides and dims them, and every move from one to
@@ -146,7 +147,7 @@ private:
     std::shared_ptr<LevelUpWindow> levelUpWnd_;
     std::shared_ptr<Window> gameOverWnd_;
 
-    std::shared_ptr<Window> whatsNewWnd_;
+    std::shared_ptr<WhatsNewWindow> whatsNewWnd_;
     std::shared_ptr<JabsInventoryWindow> jabsWnd_;
     std::shared_ptr<PowerUpDescriptionWindow> powerUpDescriptionWnd_;
     std::shared_ptr<StoreWindow> storeWnd_;

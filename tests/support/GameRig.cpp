@@ -2,11 +2,14 @@
 
 #include "app/BuildSettings.h"
 #include "app/assets/Assets.h"
+#include "app/content/Content.h"
+#include "app/content/ContentPowerUps.h"
 #include "app/layouts/LayoutsManager.h"
 #include "engine/Engine.h"
 #include "progress/MainModel.h"
 #include "run/GameState.h"
 #include "support/Folders.h"
+#include "ui/UiTexturesEnum.h"
 
 #include <nlohmann/json.hpp>
 
@@ -40,6 +43,7 @@ std::string GameRig::veteran(int level, int coins, std::string_view more) {
         nlohmann::json::parse(MemoryFiles().read(buildFolder() + "/content/levelUp.json"));
     auto save = nlohmann::json::parse(R"({
         "player": {"unlockedSlotsCount": 1,
+                   "windowHints": {"tutorialJab1": 1, "tutorialJab2": 1},
                    "tutorial": {"tutorialIntro": 1, "tutorialPlay": 1, "tutorialFly": 1}},
         "settings": {"music": true, "sound": true, "isRatingDeclined": true}
     })");
@@ -93,8 +97,12 @@ void GameRig::startRun() {
     const auto running = [this] { return !c().engine->isPaused; };
     advanceUntil([this] { return !c().layouts->isLoadingPageUp(); });
     for (int window = 0; window < MOST_WINDOWS_BEFORE_A_RUN; ++window) {
-        if (shows("START")) {
+        if (shows("TAKE TORNADO TO  YOUR INVENTORY")) {
+            tapPicture(c().cnt->cntPowerUp->getByName("tornado")->asset);
+        } else if (shows("START")) {
             tapText("START");
+        } else if (shows("WHAT'S NEW") || shows("HOW TO FLY?")) {
+            tapPicture(UiTexturesEnum::PLAY_IMG);
         } else if (shows("TAP TO PLAY")) {
             driver().tap(*shownWithText(driver().stage(), "TAP TO PLAY").back());
         }

@@ -23,6 +23,11 @@ Rect setUnwrappedText(TextField& field, const std::string& text) {
     return field.textBounds();
 }
 
+void centreTextAt(TextField& field, Point at) {
+    const Point middle = field.textBounds().centre();
+    field.setPosition(at.x - middle.x, at.y - middle.y);
+}
+
 void shrinkTextToBox(TextField& field, double size) {
     constexpr double STEP = 0.95;
     constexpr double SMALLEST_SHARE = 0.4;

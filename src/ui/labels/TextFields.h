@@ -21,6 +21,9 @@ std::shared_ptr<TextField> makeLabelField(Context& c, const std::string& text, d
 /// field is left very wide, for the caller to fit.
 Rect setUnwrappedText(TextField& field, const std::string& text);
 
+/// Moves an unscaled field so that the middle of its glyphs lies at a point of its parent.
+void centreTextAt(TextField& field, Point at);
+
 /// Uses the largest font size up to `size` at which the wrapped text stays inside the field's box.
 void shrinkTextToBox(TextField& field, double size);
 

@@ -1,0 +1,32 @@
+#include "screens/shop/ShopWindow.h"
+
+#include "app/Context.h"
+#include "progress/MainModel.h"
+#include "screens/WindowsManager.h"
+#include "ui/buttons/AddCoinsWidget.h"
+
+namespace qv {
+
+void ShopWindow::addBalance() {
+    placeBalance([this] { wndMgr.enterStore(); });
+}
+
+void ShopWindow::addPlainBalance() {
+    placeBalance(nullptr)->plusIcon->setVisible(false);
+}
+
+bool ShopWindow::affordsOrOpensStore(int price) {
+    if (price > c.mainModel->player.getCoins()) {
+        wndMgr.enterStore();
+        return false;
+    }
+    return true;
+}
+
+std::shared_ptr<AddCoinsWidget> ShopWindow::placeBalance(ButtonCallback callback) {
+    auto balance = addOnBoard<AddCoinsWidget>({0, 0}, BALANCE_AT, c, std::move(callback));
+    balance->setScale(BALANCE_SCALE);
+    return balance;
+}
+
+} // namespace qv

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "screens/shop/ShopWindow.h"
+#include "ui/effects/AnimationScaling.h"
+
+namespace qv {
+
+class JabHint;
+class PowerUpWidget;
+class Slot;
+struct PowerUpEntry;
+
+/// Where the player fills the slots with jabs before a run, and buys jabs and slots. A jab in a
+/// slot is in the run's inventory already.
+class JabsInventoryWindow final : public ShopWindow {
+public:
+    JabsInventoryWindow(Context& context, EngineContext& engineContext, WindowsManager& manager);
+
+    void show() override;
+    /// The chosen jabs stay with the run, and the slots are emptied.
+    void hide() override;
+    /// Back to the main window; the choice waits for the next visit.
+    void exit();
+    void reinit() override;
+
+private:
+    // From the board's top-left corner.
+    static constexpr Point FIRST_SLOT_AT{294, 212};
+    static constexpr Point SLOT_SPACING{230, 272};
+    static constexpr double TILES_Y = 762;
+    static constexpr Point START_AT{1504, 750};
+    static constexpr Point HINT_CLOUD_AT{868, 420};
+    /// From the middle of the first tile.
+    static constexpr Point HINT_AT_TILE{150, 50};
+    static constexpr double HINT_ABOVE_START = 150;
+    static constexpr double START_SCALE = 1.5;
+    static constexpr double START_LABEL_SIZE = 0.5;
+    static constexpr double START_LABEL_DROP = 76;
+    static constexpr double MISSIONS_RISE = 14;
+    static constexpr double EXIT_SCALE = 1.4;
+
+    void addSlots();
+    void addTiles();
+    void addButtons();
+
+    void updateButtons();
+    void addPowerUp(const PowerUpEntry& jab);
+    void itemRemovedFromSlot(const PowerUpEntry& jab);
+    void unlockSlotTapped(std::size_t index);
+    void infoTapped(PowerUpWidget& tile);
+
+    void startTutorial();
+    void continueTutorial();
+    void showWayOn(bool shown);
+
+    /// Null when every open slot is taken.
+    Slot* freeSlot() const;
+    bool tornadoChosen() const;
+
+    std::vector<std::shared_ptr<Slot>> slots_;
+    std::vector<std::shared_ptr<PowerUpWidget>> widgets_;
+    std::shared_ptr<Node> missionBtn_;
+    std::shared_ptr<TapButton> playBtn_;
+    std::optional<AnimationScaling> playBtnAnim_;
+    std::shared_ptr<JabHint> hint_;
+};
+
+} // namespace qv

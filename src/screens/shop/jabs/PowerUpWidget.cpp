@@ -1,0 +1,95 @@
+#include "screens/shop/jabs/PowerUpWidget.h"
+
+#include "app/Context.h"
+#include "app/assets/ImageScaled.h"
+#include "app/content/PowerUpEntry.h"
+#include "progress/MainModel.h"
+#include "screens/shop/PriceTag.h"
+#include "screens/shop/jabs/AtLevelAvailable.h"
+#include "ui/UiTexturesEnum.h"
+#include "ui/buttons/TapButton.h"
+#include "ui/labels/TextFields.h"
+
+namespace qv {
+
+PowerUpWidget::PowerUpWidget(Context& c, const PowerUpEntry& entry, Callback onChosen,
+                             Callback onInfo)
+    : jab(entry), c(c), count_(makeLabelField(c, "", COUNT_SIZE)) {
+    add<ImageScaled>(c, UiTexturesEnum::POWER_UP_SLOT_IMG)->centrePivot();
+    powerUp_ = add<TapButton>(c, onChosen, jab.asset);
+
+    lock_ = add<ImageScaled>(c, UiTexturesEnum::POWER_UP_LOCK);
+    lock_->centrePivot();
+    plusIcon_ = add<TapButton>(c, std::move(onChosen), UiTexturesEnum::PLUS_ICON_IMG_GREEN);
+    for (const auto& badge : {lock_, plusIcon_}) {
+        badge->setScale(badge->scaleX() * CORNER_SCALE);
+        badge->setPosition(CORNER.x, CORNER.y);
+    }
+
+    info_ = add<TapButton>(c, std::move(onInfo), UiTexturesEnum::POWER_UP_INFO);
+    info_->setScale(INFO_SCALE);
+    info_->setPosition(INFO_AT.x, INFO_AT.y);
+
+    priceHolder_ = add<PriceTag>(c, PRICE_COIN_SCALE, PRICE_SIZE, jab.cost.at(0));
+    priceHolder_->setY(PRICE_Y);
+    count_->setTouchable(false);
+    addChild(count_);
+    update(false);
+}
+
+void PowerUpWidget::update(bool tornadoChosen) {
+    if (atWhichLevel_) {
+        atWhichLevel_->setVisible(false);
+    }
+    const bool locked = isLocked();
+    const int owned = locked ? 0 : c.mainModel->player.powerUps.getPowerUpCount(jab.id);
+    const bool forSale = !locked && owned == 0;
+
+    setAlpha(1);
+    setTouchable(true);
+    powerUp_->setTouchable(!locked);
+    lock_->setVisible(locked);
+    info_->setVisible(true);
+    plusIcon_->setVisible(forSale);
+    priceHolder_->setVisible(forSale);
+    showCount(owned);
+
+    if (tornadoChosen && isTornado()) {
+        disable();
+    }
+}
+
+void PowerUpWidget::disable() {
+    if (isLocked()) {
+        return;
+    }
+    setTouchable(false);
+    setAlpha(DISABLED_ALPHA);
+    for (const auto& part : {plusIcon_, priceHolder_, lock_, info_}) {
+        part->setVisible(false);
+    }
+}
+
+void PowerUpWidget::showRequiredLevel() {
+    if (!atWhichLevel_) {
+        atWhichLevel_ = add<AtLevelAvailable>(c, jab.minLevel);
+        atWhichLevel_->setPosition(BUBBLE_AT.x, BUBBLE_AT.y);
+    }
+    atWhichLevel_->setVisible(true);
+}
+
+bool PowerUpWidget::isLocked() const {
+    return c.mainModel->player.powerUpLevel(jab.id) == 0;
+}
+
+bool PowerUpWidget::isTornado() const {
+    return jab.name == TORNADO_NAME;
+}
+
+void PowerUpWidget::showCount(int count) {
+    count_->setVisible(count > 0);
+    count_->setWidth(setUnwrappedText(*count_, std::to_string(count)).width + TEXT_FIELD_SLACK);
+    centreTextAt(*count_, CORNER);
+}
+
+} // namespace qv
