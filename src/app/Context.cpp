@@ -1,6 +1,7 @@
 #include "app/Context.h"
 
 #include "app/Console.h"
+#include "app/DebugConsole.h"
 #include "app/GStats.h"
 #include "app/assets/Assets.h"
 #include "app/assets/Fonts.h"
@@ -59,6 +60,9 @@ Context::~Context() {
 
 void Context::start(Callback removeLogo) {
     removeLogoCallback_ = std::move(removeLogo);
+    if (device.isDebugger()) {
+        debugConsole = std::make_unique<DebugConsole>(*this);
+    }
     runtime.errors.on(UncaughtErrors::UNCAUGHT_ERROR, this, &Context::logUncaught);
     trackStep("start");
     cnt = std::make_unique<Content>(*this, [this] { contentLoaded(); });

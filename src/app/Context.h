@@ -14,6 +14,7 @@ namespace qv {
 class AchievementService;
 class Assets;
 class Content;
+class DebugConsole;
 class Engine;
 class FbService;
 class Fonts;
@@ -64,6 +65,8 @@ public:
     std::unique_ptr<LocalNotifications> notifications;
     std::unique_ptr<GStats> gstats;
     std::unique_ptr<RateBox> rateBox;
+    /// Stays null unless the runtime is a debugger.
+    std::unique_ptr<DebugConsole> debugConsole;
     std::unique_ptr<Content> cnt;
     std::unique_ptr<I18n> i18n;
     std::unique_ptr<SplashLoader> splashLoader;

@@ -70,12 +70,12 @@ void Runtime::touch(int finger, TouchPhase phase, Point position) {
     }
 }
 
-void Runtime::keyDown(Key key) {
+void Runtime::keyDown(Key key, char character) {
     if (exited_) {
         return;
     }
     errors.guard([&] {
-        const KeyPress press(key);
+        const KeyPress press(key, character);
         dispatch(OVERLAY_KEY_DOWN, press);
         if (!press.isDefaultPrevented()) {
             dispatch(KEY_DOWN, press);

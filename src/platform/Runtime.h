@@ -18,12 +18,14 @@ enum class Key { Back, Other };
 /// A key going down. Unless a listener prevents it, Back then ends the application.
 class KeyPress final {
 public:
-    explicit KeyPress(Key pressed) : key(pressed) {}
+    explicit KeyPress(Key pressed, char label = 0) : key(pressed), character(label) {}
 
     void preventDefault() const { prevented_ = true; }
     bool isDefaultPrevented() const { return prevented_; }
 
     const Key key;
+    /// The lower-case letter or the main-row digit on the key; 0 for any other key.
+    const char character;
 
 private:
     mutable bool prevented_ = false;
@@ -75,7 +77,7 @@ public:
     void render();
     /// The position is in stage coordinates.
     void touch(int finger, TouchPhase phase, Point position);
-    void keyDown(Key key);
+    void keyDown(Key key, char character = 0);
     void resize(int stageWidth, int stageHeight);
     /// The application starts active; only a change is announced.
     void setActive(bool active);

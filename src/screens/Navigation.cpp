@@ -14,6 +14,7 @@
 #include "screens/home/MainWindow.h"
 #include "screens/hud/HeaderAndBottomHud.h"
 #include "screens/hud/HudWindow.h"
+#include "screens/postrun/LevelUpWindow.h"
 #include "screens/shop/jabs/JabsInventoryWindow.h"
 #include "screens/shop/jabs/PowerUpDescriptionWindow.h"
 #include "screens/shop/news/WhatsNewWindow.h"
@@ -63,8 +64,7 @@ void WindowsManager::enterMain(bool startMusicIdle) {
     }
     attemptStep("er 1", [this] { mainWnd_->show(); });
     attemptStep("er 2", [this] { checkBlurBlendOnBack(); });
-    if (rateWnd_) // TEMP
-        attemptStep("er 3", [this] { rateWnd_->show(); });
+    attemptStep("er 3", [this] { rateWnd_->show(); });
     if (startMusicIdle) {
         attemptStep("er 5", [this] { c.music->playIdle(); });
     }
@@ -173,7 +173,7 @@ void WindowsManager::leavePause() {
 }
 
 void WindowsManager::enterTutorialFinished() {
-    if (tutorialFinishedWnd_ /* TEMP */ && !ec_->engine->isPaused) {
+    if (!ec_->engine->isPaused) {
         open(*tutorialFinishedWnd_);
     }
 }
@@ -201,9 +201,9 @@ void WindowsManager::enterNewMissions() {
     openAfterRun(*newMissionsWnd_);
 }
 
-void WindowsManager::enterLevelUp([[maybe_unused]] Callback leaveCallback) {
-    // TEMP levelUpWnd_->show(std::move(leaveCallback));
-    // TEMP showWindow(*levelUpWnd_);
+void WindowsManager::enterLevelUp(Callback leaveCallback) {
+    levelUpWnd_->show(std::move(leaveCallback));
+    showWindow(*levelUpWnd_);
 }
 
 void WindowsManager::enterGameOver() {

@@ -3,9 +3,18 @@
 #include "screens/PauseWindow.h"
 #include "screens/StatusWindow.h"
 #include "screens/WindowsManager.h"
+#include "screens/home/ActiveMissionsWindow.h"
+#include "screens/home/CreditsWindow.h"
 #include "screens/home/MainWindow.h"
+#include "screens/home/RateWindow.h"
 #include "screens/hud/HudWindow.h"
+#include "screens/hud/TutorialFinishedWindow.h"
+#include "screens/postrun/FinishedMissionsWindow.h"
 #include "screens/postrun/GameOverWindow.h"
+#include "screens/postrun/GoldenEggsWindow.h"
+#include "screens/postrun/LevelUpWindow.h"
+#include "screens/postrun/NewMissionsWindow.h"
+#include "screens/profile/MyProfileWindow.h"
 #include "screens/shop/dressroom/ConcreteCustomizeWindow.h"
 #include "screens/shop/dressroom/CustomizeWindow.h"
 #include "screens/shop/jabs/JabsInventoryWindow.h"
@@ -26,13 +35,11 @@ void WindowsManager::createWindows() {
 
     // These hear the end of a run in the order in which they are made. It matters: with no mission
     // left to hand out, the second one clears the way for the third within the same event.
-    // TEMP finishedMissionsWnd_ = make<FinishedMissionsWindow>();
-    // TEMP newMissionsWnd_ = make<NewMissionsWindow>();
-
+    finishedMissionsWnd_ = make<FinishedMissionsWindow>();
+    newMissionsWnd_ = make<NewMissionsWindow>();
     gameOverWnd_ = make<GameOverWindow>();
-
-    // TEMP goldenEggsWnd_ = make<GoldenEggsWindow>();
-    // TEMP levelUpWnd_ = make<LevelUpWindow>();
+    goldenEggsWnd_ = make<GoldenEggsWindow>();
+    levelUpWnd_ = make<LevelUpWindow>();
 
     // Before a run.
     whatsNewWnd_ = make<WhatsNewWindow>();
@@ -46,11 +53,11 @@ void WindowsManager::createWindows() {
     shoesWnd_ = make<ConcreteCustomizeWindow>("shoes");
 
     // The rest.
-    // TEMP activeMissionsWnd_ = make<ActiveMissionsWindow>();
-    // TEMP myProfileWnd_ = make<MyProfileWindow>();
-    // TEMP creditsWnd_ = make<CreditsWindow>();
-    // TEMP rateWnd_ = make<RateWindow>();
-    // TEMP tutorialFinishedWnd_ = make<TutorialFinishedWindow>();
+    activeMissionsWnd_ = make<ActiveMissionsWindow>();
+    myProfileWnd_ = make<MyProfileWindow>();
+    creditsWnd_ = make<CreditsWindow>();
+    rateWnd_ = make<RateWindow>();
+    tutorialFinishedWnd_ = make<TutorialFinishedWindow>();
 }
 
 void WindowsManager::stackWindows() {
@@ -69,8 +76,7 @@ void WindowsManager::stackWindows() {
         {goldenEggsWnd_, AS_LAID_OUT},
         {activeMissionsWnd_, FITTED},
         {finishedMissionsWnd_, AS_LAID_OUT},
-        // TEMP {levelUpWnd_, AS_LAID_OUT},
-
+        {levelUpWnd_, AS_LAID_OUT},
         {storeWnd_, FITTED},
         {upgradeWnd_, FITTED},
         {creditsWnd_, FITTED},
@@ -87,9 +93,7 @@ void WindowsManager::stackWindows() {
         {shoesWnd_, FITTED},
     };
     for (const auto& [window, fitted] : bottomToTop) {
-        if (window) { // TEMP
-            addNewWindow(window, fitted);
-        }
+        addNewWindow(window, fitted);
     }
     addChild(commonComponents);
 }

@@ -26,7 +26,11 @@ void DesktopInput::handle(const SDL_Event& event) {
         break;
     case SDL_KEYDOWN:
         if (event.key.repeat == 0) {
-            runtime_.keyDown(event.key.keysym.sym == SDLK_ESCAPE ? Key::Back : Key::Other);
+            const SDL_Keycode code = event.key.keysym.sym;
+            const bool isCharacter =
+                (code >= SDLK_a && code <= SDLK_z) || (code >= SDLK_0 && code <= SDLK_9);
+            runtime_.keyDown(code == SDLK_ESCAPE ? Key::Back : Key::Other,
+                             isCharacter ? static_cast<char>(code) : '\0');
         }
         break;
     case SDL_WINDOWEVENT:

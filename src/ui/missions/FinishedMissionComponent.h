@@ -17,6 +17,8 @@ public:
 
     /// Darkens the row, drops the stamp on it and shakes it; then calls back.
     void completeAnimation(Callback done);
+    /// Leaves the stamp where it is, and never calls back.
+    void stopAnimation() { animation_.cancelCallbacks(); }
     /// Darkens the row at once, until it is next filled.
     void showDarkenLayer();
 
