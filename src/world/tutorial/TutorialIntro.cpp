@@ -17,6 +17,10 @@ namespace qv {
 void TutorialIntro::init() {
     cancelCallbacks();
     phase_ = claimForBeginner("tutorialIntro") ? Phase::Waiting : Phase::Off;
+    if (isLaunched()) {
+        // From the very start: her wait runs on through a pause, and the hero cannot flee yet.
+        gsc_.npcs->primaryNpc->waitTimeDuration = ENDLESS_WAIT;
+    }
 }
 
 void TutorialIntro::update() {
@@ -42,7 +46,6 @@ void TutorialIntro::turnToWoman() {
     HeroState& hero = *gsc_.hero;
     NpcPrimaryState& woman = *gsc_.npcs->primaryNpc;
     hero.vx = 0;
-    woman.waitTimeDuration = ENDLESS_WAIT;
     woman.fsm->idle();
     cameraBackMoveBy_ = woman.x - hero.x + CAMERA_MARGIN * c_.layouts->stageWidth();
     ec_.cameraPort->directMove(cameraBackMoveBy_, 0);

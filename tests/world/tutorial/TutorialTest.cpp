@@ -92,6 +92,16 @@ TEST_F(GuidedRun, EarlyTapsDoNothingAndAQuickDoubleTapLeavesNoHintBehind) {
     EXPECT_EQ(secondHint, 0);
 }
 
+TEST_F(GuidedRun, PauseInTheFirstMetresDoesNotSetTheWomanOff) {
+    boot();
+    startRun();
+    driver().back();
+    advance(6000);
+    tapPicture("ui_pop_play");
+    waitFor(FIRST_HINT);
+    EXPECT_TRUE(gsc().npcs->primaryNpc->isAwaiting);
+}
+
 TEST_F(GuidedRun, ItsTimersDoNotReachIntoTheNextRun) {
     boot();
     const int& jumpHint = watch(Bus::SHOW_TUTORIAL_JUMP_1);
