@@ -13,6 +13,8 @@
 #include "ui/effects/AnimatedArrow.h"
 #include "ui/labels/LabelAloneComp.h"
 
+#include <algorithm>
+
 namespace qv {
 namespace {
 
@@ -72,7 +74,8 @@ void TutorialHud::listenToTutorial(EngineContext& ec) {
 void TutorialHud::introducePursuer() {
     showCloud(c.i18n->tr("THIS IS EVIL LADY. \nSHE WILL CHASE YOU\nTRY TO ESCAPE!"));
     arrow_->setRotation(ARROW_DOWN_LEFT);
-    arrow_->setPosition(cloud_->bounds().left() - arrow_->width() - ARROW_GAP,
+    const double besideCloud = cloud_->bounds().left() - arrow_->width() - ARROW_GAP;
+    arrow_->setPosition(std::min(besideCloud, PURSUER_ARROW_MAX_X),
                         cloud_->y() + arrow_->height() / 2);
     arrow_->startCrossAnimation();
 }

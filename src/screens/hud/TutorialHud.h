@@ -28,6 +28,8 @@ private:
     static constexpr double CLOUD_DROP = 10;
     /// Leaves room for the arrow's bob.
     static constexpr double ARROW_GAP = 30;
+    /// The woman stands near the left edge, however wide the screen is.
+    static constexpr double PURSUER_ARROW_MAX_X = 1050;
     static constexpr Millis HINT_DELAY = 1000;
     static constexpr Millis BOX_HINT_DELAY = 5500;
     static constexpr Millis FLY_HINT_END = 4000;

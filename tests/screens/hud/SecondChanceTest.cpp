@@ -1,0 +1,157 @@
+#include "progress/Player.h"
+#include "run/powerups/PowerUp.h"
+#include "run/powerups/PowerUpCollection.h"
+#include "screens/WindowsManager.h"
+#include "screens/hud/HudWindow.h"
+#include "support/CourseTest.h"
+#include "ui/UiTexturesEnum.h"
+#include "ui/buttons/SecondChanceButton.h"
+
+namespace qv {
+namespace {
+
+class SecondChance : public CourseTest {
+protected:
+    static constexpr int LEVEL = 10;
+
+    /// Starts a run with one jab that is never used, and counts its endings.
+    void runWith(int coins) {
+        runOnCourse({1}, veteran(LEVEL, coins));
+        keepWomanWaiting();
+        player().powerUps.addPowerUp(PowerUp::TORNADO_ID);
+        gsc().powerUp->addPowerUp(PowerUp::TORNADO_ID);
+        gameOvers = 0;
+        buses().stateToWnd.listen(GameStateToWndMediator::GAME_OVER, *this,
+                                  [this] { ++gameOvers; });
+    }
+
+    void getCaught() {
+        hero().possibleGameOverByNpc();
+        waitFor("PLAY ON?");
+    }
+    void playOn() { driver().tap(*nodesOfType<SecondChanceButton>(driver().stage()).at(0)); }
+    void decline() { tapPicture(UiTexturesEnum::EXIT_IMG); }
+    void leaveStore() {
+        advance(500);
+        c().windowsManager->leaveStore();
+        advance(500);
+    }
+    bool runGoesOn() {
+        const double x = hero().x;
+        keepWomanWaiting();
+        advance(6000);
+        return hero().x > x + 3000 && !c().engine->isPaused && !shows("PLAY ON?");
+    }
+
+    int gameOvers = 0;
+};
+
+TEST_F(SecondChance, EveryEndingIsAnnouncedOnceAndCostsNeitherCoinsNorJabs) {
+    const struct {
+        const char* name;
+        std::function<void()> play;
+    } endings[] = {
+        {"ignored", [&] { getCaught(); }},
+        {"declined",
+         [&] {
+             getCaught();
+             decline();
+             EXPECT_EQ(gameOvers, 1);
+         }},
+        {"ignored after the store",
+         [&] {
+             getCaught();
+             playOn();
+             advance(10'000);
+             leaveStore();
+             EXPECT_EQ(gameOvers, 0);
+             EXPECT_TRUE(shows("PLAY ON?"));
+         }},
+        {"retry",
+         [&] {
+             tapPicture(UiTexturesEnum::PAUSE_BTN_IMG);
+             tapPicture(UiTexturesEnum::RELOAD_IMG);
+         }},
+        {"trap",
+         [&] {
+             runInto("Pulapka", FSM::TRAPPED);
+             waitFor("PLAY ON?");
+         }},
+        {"fire",
+         [&] {
+             runInto("Ognisko", FSM::IN_FIRE);
+             waitFor("PLAY ON?");
+             decline();
+         }},
+    };
+    for (const auto& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        runWith(499);
+        ending.play();
+        advance(6000);
+        EXPECT_EQ(gameOvers, 1);
+        EXPECT_FALSE(shows("PLAY ON?"));
+        EXPECT_EQ(player().getCoins(), 499);
+        EXPECT_EQ(player().powerUps.getPowerUpCount(PowerUp::TORNADO_ID), 1);
+    }
+}
+
+TEST_F(SecondChance, EachLifeCostsMoreAndAnExactPriceEmptiesThePurse) {
+    runWith(1500);
+    for (const auto& [price, left] : {std::pair{"500", 1000}, {"1000", 0}}) {
+        getCaught();
+        EXPECT_THAT(shownTexts(*nodesOfType<SecondChanceButton>(driver().stage()).at(0)),
+                    testing::ElementsAre(price));
+        playOn();
+        EXPECT_EQ(player().getCoins(), left);
+        EXPECT_TRUE(runGoesOn());
+    }
+    EXPECT_EQ(gameOvers, 0);
+}
+
+TEST_F(SecondChance, CoinsFromTheStoreBuyTheLifeOnReturn) {
+    runWith(100);
+    getCaught();
+    playOn();
+    player().addCoins(450);
+    leaveStore();
+    EXPECT_EQ(player().getCoins(), 50);
+    EXPECT_TRUE(runGoesOn());
+    EXPECT_EQ(gameOvers, 0);
+}
+
+TEST_F(SecondChance, ALifeCannotBeBoughtOnceTheRunHasEnded) {
+    runWith(500);
+    getCaught();
+    // Keeps the board in reach whatever the windows do at the end of the run.
+    ASSERT_TRUE(advanceUntil([&] { return gameOvers == 1; }));
+    c().windowsManager->hudWnd->show();
+    c().windowsManager->addChild(c().windowsManager->hudWnd);
+    ASSERT_TRUE(shows("PLAY ON?"));
+    playOn();
+    EXPECT_EQ(player().getCoins(), 500);
+    EXPECT_TRUE(hero().fsm->isStopped());
+}
+
+TEST_F(SecondChance, AHeroFreedSomeOtherWayIsNotOfferedALifeNorTimedOut) {
+    runWith(0);
+    for (const Millis heldFor : {500, 2000}) {
+        hero().possibleGameOverByNpc();
+        advance(heldFor);
+        hero().releaseHero();
+        EXPECT_TRUE(runGoesOn()) << heldFor;
+    }
+    EXPECT_EQ(gameOvers, 0);
+}
+
+TEST_F(SecondChance, ThePosterShowsOnlyARecordThatWasMissed) {
+    runOnCourse({1}, veteran(1, 0, R"({"player": {"stats": {"rdb": 400}}})"));
+    getCaught();
+    EXPECT_TRUE(shows(std::to_string(400 - stats().distance) + "M"));
+    buses().stateToWnd.hopNotifyWhenCaught(0);
+    EXPECT_FALSE(shows("TO NEW RECORD"));
+}
+
+} // namespace
+
+} // namespace qv
