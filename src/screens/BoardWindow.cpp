@@ -39,10 +39,16 @@ std::shared_ptr<TapButton> BoardWindow::addCloseButton(Callback onTap, double sc
 }
 
 void BoardWindow::addMarginStrip(double above, double below) {
-    const auto strip = std::make_shared<Quad>(STRIP_WIDTH, above + mainBoard->height() + below, 0);
-    strip->setAlpha(STRIP_ALPHA);
-    placeOnBoard(*strip, {0.5, 0}, {-STRIP_WIDTH / 2, -above});
-    addChildAt(strip, 0);
+    marginStrip_ = std::make_shared<Quad>(STRIP_WIDTH, above + mainBoard->height() + below, 0);
+    marginStrip_->setAlpha(STRIP_ALPHA);
+    placeOnBoard(*marginStrip_, {0.5, 0}, {-STRIP_WIDTH / 2, -above});
+    addChildAt(marginStrip_, 0);
+}
+
+void BoardWindow::stretchBoardTo(double y) {
+    const double growth = y - boardRect().bottom();
+    mainBoard->setHeight(mainBoard->height() + growth);
+    marginStrip_->setHeight(marginStrip_->height() + growth);
 }
 
 } // namespace qv

@@ -36,6 +36,8 @@ protected:
         return child;
     }
     void placeOnBoard(Node& child, Point share, Point offset = {}) const;
+    /// Moves the board's bottom edge, and the margin below it, to `y`.
+    void stretchBoardTo(double y);
     /// On the board's top-right corner.
     std::shared_ptr<TapButton>
     addCloseButton(Callback onTap, double scale = 1,
@@ -50,6 +52,8 @@ private:
     static constexpr Point CLOSE_BUTTON_OFFSET{-24, 22};
 
     void addMarginStrip(double above, double below);
+
+    std::shared_ptr<Node> marginStrip_;
 };
 
 } // namespace qv

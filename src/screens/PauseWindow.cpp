@@ -16,7 +16,7 @@ PauseWindow::PauseWindow(Context& context, EngineContext& engineContext, Windows
     : BoardWindow(context, engineContext, manager,
                   {.title = "PAUSE", .flowers = false, .marginAbove = 70, .marginBelow = 140}) {
     const double bottom = addMissionRows(addButtons() + ROWS_DROP);
-    mainBoard->setHeight(bottom + BOTTOM_PADDING - mainBoard->y());
+    stretchBoardTo(bottom + BOTTOM_PADDING);
 }
 
 double PauseWindow::addButtons() {

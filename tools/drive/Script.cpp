@@ -79,6 +79,8 @@ bool Script::runSetting(const std::string& command, Arguments& arguments) {
         rig().setSave(GameRig::veteran(level, coins, more.empty() ? "{}" : more));
     } else if (command == "online") {
         rig().host.device.online = true;
+    } else if (command == "noservices") {
+        rig().withLocalServices = false;
     } else if (command == "debugger") {
         rig().host.device.debugger = true;
     } else if (command == "launch" || command == "boot") {

@@ -17,6 +17,7 @@
 #include "ui/effects/AnimatedArrow.h"
 #include "ui/labels/LabelAloneComp.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qv {
@@ -179,8 +180,10 @@ void MainWindow::onMenuClosing() {
 void MainWindow::shiftTo(double share, double seconds, Ease ease) {
     const auto place = [this](double shift) {
         logo_->setX((stageWidth() - shift) / 2);
-        tapToPlay_->setX(logo_->x());
         chickenHouseBtn_->setX(chickenHouseX_ - shift);
+        // On a narrow screen the hen house would run over the label, so it pushes it along.
+        const double clearance = (chickenHouseBtn_->image->width() + tapToPlay_->width()) / 2;
+        tapToPlay_->setX(std::min(logo_->x(), chickenHouseBtn_->x() - clearance - LABEL_GAP));
     };
     shift_.kill();
     shift_ = c.tweens.over(*this, seconds)

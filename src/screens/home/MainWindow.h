@@ -27,6 +27,7 @@ private:
     static constexpr double BOB_RADIANS_PER_MILLI = 0.005;
     static constexpr double LABEL_SCALE = 1.3;
     static constexpr double LABEL_Y_SHARE = 0.87;
+    static constexpr double LABEL_GAP = 20;
     // These two count in margins.
     static constexpr double LOGO_RISE = 3.8;
     static constexpr double COMPANY_LOGO_INSET = 0.3;

@@ -24,7 +24,7 @@ namespace qv {
 GameOverWindow::GameOverWindow(Context& context, EngineContext& engineContext,
                                WindowsManager& manager)
     : BoardWindow(context, engineContext, manager,
-                  {.title = "GAME RESULTS", .scale = {1.25, 1.2}, .marginAbove = 150}),
+                  {.title = "GAME RESULTS", .scale = {1.33, 1.28}, .marginAbove = 150}),
       card_(addOnBoard<ResultsCard>({0.5, CARD_Y_SHARE}, {}, c, *ec.gameState)),
       buttons_(add<Container>()), coinTransfer_(c, *wndMgr.commonComponents) {
     addButtons();

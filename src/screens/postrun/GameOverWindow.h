@@ -22,10 +22,10 @@ public:
     void hide() override;
 
 private:
-    static constexpr double CARD_Y_SHARE = 0.465;
+    static constexpr double CARD_Y_SHARE = 0.45;
     static constexpr double BUTTON_SCALE = 1.4;
     static constexpr double BUTTON_PITCH = 210;
-    static constexpr Point BUTTON_INSET{140, 45};
+    static constexpr Point BUTTON_INSET{190, 85};
     /// The left corner belongs to a plant.
     static constexpr double LEFT_BUTTON_INSET = 310;
     static constexpr double POP_IN_SECONDS = 0.3;

@@ -24,8 +24,8 @@ public:
     std::shared_ptr<ResultColumn> experience;
 
 private:
-    static constexpr Point SIZE{1320, 640};
-    static constexpr Point UPPER_COLUMN{305, -232};
+    static constexpr Point SIZE{1450, 660};
+    static constexpr Point UPPER_COLUMN{310, -232};
     static constexpr double LOWER_COLUMN_Y = 42;
     static constexpr Millis TICK = 16;
     static constexpr int TICKS_BEFORE_A_STAGE = 4;

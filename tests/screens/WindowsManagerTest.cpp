@@ -1,0 +1,172 @@
+#include "screens/WindowsManager.h"
+#include "app/layouts/LayoutsManager.h"
+#include "progress/MainModel.h"
+#include "screens/CommonHudComponents.h"
+#include "screens/DimmingLayer.h"
+#include "screens/PauseWindow.h"
+#include "screens/StatusWindow.h"
+#include "support/CourseTest.h"
+#include "ui/labels/LabelAloneComp.h"
+
+namespace qv {
+namespace {
+
+class Windows : public CourseTest {
+protected:
+    using CourseTest::CourseTest;
+
+    WindowsManager& manager() { return *c().windowsManager; }
+    template <class Kind>
+    Kind& only() {
+        return *nodesOfType<Kind>(manager()).at(0);
+    }
+    bool veilIsJustBelow(const Node& window) {
+        return *manager().childIndex(only<DimmingLayer>()) + 1 == manager().childIndex(window);
+    }
+};
+
+TEST_F(Windows, OneVeilFollowsTheTopWindowAndLeavesWithTheLast) {
+    runOnCourse();
+    const Node& veil = only<DimmingLayer>();
+    driver().back();
+    advance(400);
+    manager().enterStatusWindow("HELLO");
+    EXPECT_TRUE(veilIsJustBelow(only<StatusWindow>()));
+    driver().tap(*pictures(UiTexturesEnum::RESUME_IMG).at(0));
+    EXPECT_TRUE(c().engine->isPaused);
+
+    ASSERT_TRUE(advanceUntil([&] { return !only<StatusWindow>().visible(); }));
+    EXPECT_TRUE(veilIsJustBelow(only<PauseWindow>()));
+    EXPECT_EQ(veil.alpha(), 0.5);
+    EXPECT_EQ(manager().children().back(), manager().commonComponents);
+
+    tapPicture(UiTexturesEnum::RESUME_IMG);
+    tap();
+    EXPECT_EQ(state(), FSM::JUMPING) << "the fading veil took the tap";
+    advance(400);
+    EXPECT_FALSE(veil.visible());
+}
+
+TEST_F(Windows, AWindowShownAgainWhileItSlidesOutStaysShown) {
+    runOnCourse();
+    driver().back();
+    advance(400);
+    const double restingX = only<PauseWindow>().x();
+    tapPicture(UiTexturesEnum::RESUME_IMG);
+    advance(100);
+    driver().back();
+    advance(1000);
+
+    EXPECT_TRUE(shows("PAUSE"));
+    EXPECT_EQ(only<PauseWindow>().x(), restingX);
+    EXPECT_EQ(only<DimmingLayer>().alpha(), 0.5);
+    tapPicture(UiTexturesEnum::RESUME_IMG);
+    EXPECT_FALSE(c().engine->isPaused);
+}
+
+TEST_F(Windows, TheStoreReopenedAtOnceStillAnswersItsFirstCaller) {
+    boot(veteran());
+    int answers = 0;
+    manager().enterStore([&] { ++answers; });
+    tapPicture(UiTexturesEnum::EXIT_IMG);
+    manager().enterStore();
+    tapPicture(UiTexturesEnum::EXIT_IMG);
+    advance(500);
+    EXPECT_EQ(answers, 1);
+}
+
+TEST_F(Windows, BackPausesARunOnceAndExitsFromTheMainWindow) {
+    runOnCourse();
+    for (int press = 0; press < 2; ++press) {
+        driver().back();
+        advance(500);
+        EXPECT_TRUE(shows("PAUSE"));
+        EXPECT_TRUE(c().engine->isPaused);
+        ASSERT_FALSE(driver().runtime().hasExited());
+    }
+
+    boot(veteran());
+    player().addCoins(7);
+    driver().back();
+    EXPECT_TRUE(driver().runtime().hasExited());
+    boot();
+    EXPECT_EQ(player().getCoins(), 7);
+}
+
+TEST_F(Windows, NeitherTheMainWindowNorTheTutorialsEndBreaksIntoAPause) {
+    runOnCourse();
+    advance(1000);
+    driver().back();
+    manager().enterTutorialFinished();
+    manager().enterMain();
+    advance(500);
+
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("This shouldn't happen")));
+    EXPECT_FALSE(shows("TAP TO PLAY"));
+    EXPECT_FALSE(shows("TUTORIAL FINISHED"));
+    EXPECT_TRUE(c().engine->isPaused);
+}
+
+TEST_F(Windows, PauseSwitchesDoNotSaveButTheMenuKnowsOfThem) {
+    runOnCourse();
+    driver().back();
+    const auto writes = host.files.writes;
+    tapPicture(UiTexturesEnum::MUSIC_ON_IMG);
+    EXPECT_FALSE(c().mainModel->settings.musicEnabled);
+    EXPECT_EQ(host.files.writes, writes);
+
+    tapPicture(UiTexturesEnum::RELOAD_IMG);
+    waitFor("GAME RESULTS");
+    tapPicture(UiTexturesEnum::PLAY_IMG);
+    tapPicture(UiTexturesEnum::CHICKEN_HOUSE);
+    tapPicture(UiTexturesEnum::MUSIC_OFF_IMG);
+    tapPicture(UiTexturesEnum::SOUND_ON_IMG);
+    boot();
+    EXPECT_TRUE(c().mainModel->settings.musicEnabled);
+    EXPECT_FALSE(c().mainModel->settings.soundEnabled);
+}
+
+TEST_F(Windows, AMessageThatReplacesAnotherGetsItsFullTime) {
+    boot(veteran());
+    manager().enterStatusWindow("FIRST");
+    advance(1000);
+    manager().enterStatusWindow("SECOND");
+    advance(1150);
+    EXPECT_TRUE(shows("SECOND"));
+    advance(400);
+    EXPECT_FALSE(shows("STATUS"));
+    startRun();
+}
+
+TEST_F(Windows, QuickCoinChangesEndOnTheLastTotalAndPark) {
+    boot(veteran());
+    CommonHudComponents& counters = *manager().commonComponents;
+    counters.quickCoinsChange(100, 500);
+    advance(200);
+    EXPECT_TRUE(shows("100"));
+    advance(650);
+    counters.quickCoinsChange(600, 500);
+    waitFor("1100", 800);
+    advance(400);
+    EXPECT_FALSE(counters.coinsTotal->isVisibleOnStage());
+}
+
+class FittedWindows : public Windows, public testing::WithParamInterface<int> {
+protected:
+    FittedWindows() : Windows({.screenWidth = GetParam(), .screenHeight = 720}) {}
+};
+
+TEST_P(FittedWindows, AreCentredAndTakeNineTenthsOfTheLimitingSide) {
+    runOnCourse();
+    driver().back();
+    advance(500);
+    const Rect window = only<PauseWindow>().boundsIn(nullptr);
+    EXPECT_NEAR(std::max(window.width / GetParam(), window.height / 720), 0.9, 0.002);
+    EXPECT_NEAR(window.centre().x, GetParam() / 2.0, 1);
+    EXPECT_NEAR(window.centre().y, 360, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(NarrowAndWide, FittedWindows, testing::Values(720, 1680));
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,80 @@
+#include "engine/Engine.h"
+#include "progress/MainModel.h"
+#include "run/buses/Mediator.h"
+#include "support/GameTest.h"
+#include "ui/UiTexturesEnum.h"
+
+namespace qv {
+namespace {
+
+using Home = GameTest;
+
+TEST_F(Home, TheHintLeadsIntoTheMenuOnceAndGoesOnOnlyIfFollowedSoon) {
+    for (const Millis dawdling : {1000, 16'000}) {
+        boot(veteran(2));
+        EXPECT_TRUE(showsPicture(UiTexturesEnum::ARROW));
+        advance(dawdling);
+        tap();
+        advance(600);
+        ASSERT_TRUE(shows("DRESSROOM"));
+        EXPECT_EQ(showsPicture(UiTexturesEnum::ARROW), dawdling == 1000);
+
+        tap();
+        advance(400);
+        EXPECT_FALSE(shows("DRESSROOM"));
+        EXPECT_TRUE(shows("TAP TO PLAY"));
+    }
+    restart();
+    EXPECT_FALSE(showsPicture(UiTexturesEnum::ARROW));
+    tap();
+    EXPECT_FALSE(c().engine->isPaused);
+    EXPECT_EQ(player().statistics.getIntValue(PlayerStatsTypes::RUNS_TOTAL), 1);
+}
+
+TEST_F(Home, TheGameServiceIsPointedOutOnceAndDoesNotStandInTheWay) {
+    boot(veteran(4));
+    EXPECT_TRUE(showsPicture(UiTexturesEnum::ARROW));
+    tap();
+    EXPECT_FALSE(c().engine->isPaused);
+    restart();
+    EXPECT_FALSE(showsPicture(UiTexturesEnum::ARROW));
+    tapPicture(UiTexturesEnum::GOOGLE);
+    EXPECT_FALSE(showsPicture(UiTexturesEnum::GOOGLE));
+}
+
+TEST_F(Home, NoTapStartsARunWhileAMenuChoiceIsPending) {
+    boot(veteran());
+    tapPicture(UiTexturesEnum::CHICKEN_HOUSE);
+    tapText("CREDITS");
+    for (int i = 0; i < 30; ++i) {
+        driver().tap(Point{200, 400});
+    }
+    EXPECT_TRUE(c().engine->isPaused);
+    waitFor("DEVELOPMENT", 500);
+    tapPicture(UiTexturesEnum::EXIT_IMG);
+    startRun();
+}
+
+TEST_F(Home, TheHenHouseCallsUntilItIsOpenedAndTheMenuKeepsTheUnansweredMark) {
+    boot(veteran());
+    const auto marks = [&] { return pictures(UiTexturesEnum::CHICKEN_HOUSE_INDICATOR_IMG).size(); };
+    const auto warmUps = host.audio.timesPlayed("UiChickenHouseAlert");
+    const auto alerts = [&] { return host.audio.timesPlayed("UiChickenHouseAlert") - warmUps; };
+    ec().hudMediator->wndToWnd.refreshUpgradesIndicator();
+    ec().hudMediator->wndToWnd.refreshMissionsIndicator();
+    EXPECT_EQ(marks(), 1);
+    advance(13'000);
+    EXPECT_EQ(alerts(), 1);
+    advance(1000);
+    EXPECT_EQ(alerts(), 2);
+
+    tapPicture(UiTexturesEnum::CHICKEN_HOUSE);
+    advance(10'000);
+    EXPECT_EQ(alerts(), 2);
+    EXPECT_EQ(marks(), 2);
+    tapText("MISSIONS");
+    EXPECT_EQ(marks(), 1);
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,104 @@
+#include "app/content/CollectableEntry.h"
+#include "app/content/ContentObjectsJson.h"
+#include "progress/MainModel.h"
+#include "support/CourseTest.h"
+#include "support/RecordingServices.h"
+#include "ui/UiTexturesEnum.h"
+
+namespace qv {
+namespace {
+
+using testing::Contains;
+using testing::StartsWith;
+
+class GameResults : public CourseTest {
+protected:
+    void giveUpWith(int distance, int coins, int exp) {
+        driver().back();
+        stats().distance = distance;
+        stats().coins = coins;
+        stats().exp = exp;
+        tapPicture(UiTexturesEnum::RELOAD_IMG);
+    }
+    void awaitButtons() {
+        ASSERT_TRUE(advanceUntil([&] { return showsPicture(UiTexturesEnum::LEADERBOARD_BUTTON); }));
+    }
+    int statistic(std::string_view key) { return player().statistics.getIntValue(key); }
+    long badges() { return std::ranges::count(texts(), "NEW RECORD"); }
+};
+
+TEST_F(GameResults, OnlyABeatenRecordIsStoredAndItsOldValueShowsUntilTheNextRun) {
+    runOnCourse();
+    giveUpWith(120, 33, 0);
+    awaitButtons();
+    EXPECT_THAT(texts(), testing::IsSupersetOf({"120", "33", "0"}));
+    EXPECT_EQ(std::ranges::count(texts(), "RECORD: 0"), 3);
+    EXPECT_EQ(badges(), 2);
+    tapPicture(UiTexturesEnum::PLAY_IMG);
+    waitFor("TAP TO PLAY");
+
+    startRun();
+    giveUpWith(120, 20, 4);
+    awaitButtons();
+    EXPECT_THAT(texts(), testing::IsSupersetOf({"RECORD: 120", "RECORD: 33", "RECORD: 0"}));
+    EXPECT_EQ(badges(), 1);
+    EXPECT_EQ(statistic(PlayerStatsTypes::RUN_BEST_COIN), 33);
+    EXPECT_EQ(statistic(PlayerStatsTypes::RUN_BEST_EXP), 4);
+}
+
+TEST_F(GameResults, NextPaysOnceHoweverOftenItIsTappedAndALevelUpComesBeforeTheReplay) {
+    runOnCourse({1}, veteran(1, 1000));
+    giveUpWith(10, 250, 16);
+    awaitButtons();
+    advance(1000);
+    const Point next = pictures(UiTexturesEnum::PLAY_IMG).at(0)->boundsIn(nullptr).centre();
+    for (int i = 0; i < 5; ++i) {
+        driver().tap(next);
+    }
+    waitFor("1250");
+    EXPECT_EQ(player().getCoins(), 1000);
+    waitFor("YOUR REWARD");
+    EXPECT_EQ(player().getCoins(), 1250);
+    EXPECT_EQ(player().exp, 16);
+
+    tapText("OK");
+    waitFor("TAP TO PLAY");
+    EXPECT_EQ(player().levelId, 2);
+}
+
+TEST_F(GameResults, TheEggRecordCountsEggsThatWereOpenedBeforeTheResults) {
+    runOnCourse();
+    stats().grab(*c().cnt->cntCollectables->getById("Jajko"), 2);
+    giveUpWith(10, 0, 0);
+    for (int egg = 0; egg < 2; ++egg) {
+        tapText("SELL FOR 20");
+    }
+    waitFor("GAME RESULTS");
+    EXPECT_EQ(statistic(PlayerStatsTypes::RUN_BEST_EGG), 2);
+}
+
+TEST_F(GameResults, AShareThatFailsAtOnceCanBeTriedAgainAndOneUnderWayCannot) {
+    RecordingSocialKit kit;
+    host.services.social = &kit;
+    runOnCourse();
+    giveUpWith(10, 0, 0);
+    awaitButtons();
+    tapPicture(UiTexturesEnum::TWITTER_IMG);
+    waitFor("NO INTERNET CONNECTION", 500);
+
+    host.device.online = true;
+    kit.hasMessageSheet = false;
+    tapPicture(UiTexturesEnum::TWITTER_IMG);
+    waitFor("YOU NEED TO INSTALL TWITTER APP", 500);
+
+    kit.hasMessageSheet = true;
+    tapPicture(UiTexturesEnum::TWITTER_IMG);
+    tapPicture(UiTexturesEnum::TWITTER_IMG);
+    EXPECT_THAT(kit.takeCalls(), Contains(StartsWith("sheet")).Times(1));
+    EXPECT_FALSE(showsPicture(UiTexturesEnum::COMPLETE_TICK));
+    kit.dispatch(SocialKit::SHEET_FINISHED, {});
+    EXPECT_TRUE(showsPicture(UiTexturesEnum::COMPLETE_TICK));
+}
+
+} // namespace
+} // namespace qv
