@@ -15,6 +15,17 @@ std::string asOneLine(std::string text) {
     return text;
 }
 
+/// Narrows a wrapped field as far as it goes without another line, so that no word is left alone.
+void evenOutLines(TextField& field) {
+    constexpr double STEP = 20;
+    const double tallest = field.textBounds().height + field.fontSize() / 2;
+    const double narrowest = field.width() / 2;
+    while (field.textBounds().height < tallest && field.width() > narrowest) {
+        field.setWidth(field.width() - STEP);
+    }
+    field.setWidth(field.width() + STEP);
+}
+
 std::shared_ptr<TextField> makeFittedField(Context& c, const std::string& text,
                                            const IllustratedText::Style& style) {
     auto field = makeLabelField(c, text, style.textSize);
@@ -23,6 +34,7 @@ std::shared_ptr<TextField> makeFittedField(Context& c, const std::string& text,
         field->setWidth(style.textRoom.x);
         field->setHeight(style.textRoom.y);
         shrinkTextToBox(*field, field->fontSize());
+        evenOutLines(*field);
     }
     return field;
 }

@@ -49,7 +49,7 @@ void SheetStrip::addRolls(double span) {
         const auto frame = add<Container>();
         frame->setVisible(index == shownRollFrame_);
         const auto left = frame->add<ImageScaled>(c, PICTURES[index]);
-        left->setPosition(left->width(), -left->height() / 2);
+        left->setPosition(left->width() / 2, -left->height() / 2);
         const auto right = frame->add<ImageScaled>(c, PICTURES[index]);
         right->setScaleX(-right->scaleX());
         right->setPosition(span - left->x(), left->y());

@@ -7,12 +7,12 @@
 
 namespace qv {
 
-void ShopWindow::addBalance() {
-    placeBalance([this] { wndMgr.enterStore(); });
+void ShopWindow::addBalance(double scale) {
+    placeBalance([this] { wndMgr.enterStore(); }, scale);
 }
 
 void ShopWindow::addPlainBalance() {
-    placeBalance(nullptr)->plusIcon->setVisible(false);
+    placeBalance(nullptr, BALANCE_SCALE)->plusIcon->setVisible(false);
 }
 
 bool ShopWindow::affordsOrOpensStore(int price) {
@@ -23,9 +23,9 @@ bool ShopWindow::affordsOrOpensStore(int price) {
     return true;
 }
 
-std::shared_ptr<AddCoinsWidget> ShopWindow::placeBalance(ButtonCallback callback) {
+std::shared_ptr<AddCoinsWidget> ShopWindow::placeBalance(ButtonCallback callback, double scale) {
     auto balance = addOnBoard<AddCoinsWidget>({0, 0}, BALANCE_AT, c, std::move(callback));
-    balance->setScale(BALANCE_SCALE);
+    balance->setScale(scale);
     return balance;
 }
 

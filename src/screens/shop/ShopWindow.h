@@ -12,7 +12,7 @@ protected:
     using BoardWindow::BoardWindow;
 
     /// A tap on the balance opens the store.
-    void addBalance();
+    void addBalance(double scale = BALANCE_SCALE);
     /// The balance without its plus.
     void addPlainBalance();
     /// Opens the store over this window if the player has less than the price.
@@ -22,7 +22,7 @@ private:
     static constexpr Point BALANCE_AT{-20, -48};
     static constexpr double BALANCE_SCALE = 0.83;
 
-    std::shared_ptr<AddCoinsWidget> placeBalance(ButtonCallback callback);
+    std::shared_ptr<AddCoinsWidget> placeBalance(ButtonCallback callback, double scale);
 };
 
 } // namespace qv

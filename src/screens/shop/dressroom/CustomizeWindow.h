@@ -13,7 +13,7 @@ public:
     void hide() override;
 
 private:
-    static constexpr double ENTRY_SPACING = 290;
+    static constexpr double ENTRY_SPACING = 315;
     static constexpr double ENTRY_RISE = 30;
     static constexpr double LABEL_DROP = 130;
     static constexpr double ENTRY_SCALE = 0.8;

@@ -37,7 +37,7 @@ JabsInventoryWindow::JabsInventoryWindow(Context& context, EngineContext& engine
     addTiles();
     addButtons();
     updateButtons();
-    addBalance();
+    addBalance(SMALL_BALANCE_SCALE);
     hint_ = addOnBoard<JabHint>({0, 0}, {}, c, HINT_CLOUD_AT);
 }
 

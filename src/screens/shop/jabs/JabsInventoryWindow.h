@@ -38,6 +38,8 @@ private:
     static constexpr double START_LABEL_DROP = 76;
     static constexpr double MISSIONS_RISE = 14;
     static constexpr double EXIT_SCALE = 1.4;
+    /// Leaves room for six digits beside the long title.
+    static constexpr double SMALL_BALANCE_SCALE = 0.72;
 
     void addSlots();
     void addTiles();

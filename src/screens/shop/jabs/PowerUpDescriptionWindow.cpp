@@ -13,7 +13,7 @@ namespace {
 
 constexpr BoardLook DESCRIPTION_BOARD{.title = "POWER UP", .flowers = false, .marginAbove = 250};
 constexpr IllustratedText::Style DESCRIPTION_STYLE{
-    .pictureScale = 1.25, .textSize = 0.75, .textRoom = {760, 480}};
+    .pictureScale = 1.25, .textSize = 0.75, .textRoom = {740, 480}};
 
 } // namespace
 

@@ -17,7 +17,7 @@ CoinSheet::CoinSheet(Context& c, ButtonCallback callback, int count, const std::
     picture_->setPosition(middle, PICTURE_Y * card.height);
 
     const auto reward = add<PriceTag>(c, COIN_SCALE, COUNT_SIZE, count);
-    reward->setPosition(middle, COUNT_TOP * card.height + reward->height() / 2);
+    reward->setPosition(middle, COUNT_Y * card.height);
 
     const auto text = makeLabelField(c, caption, CAPTION_SIZE);
     centreTextAt(*text, {middle, CAPTION_Y * card.height});

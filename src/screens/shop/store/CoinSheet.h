@@ -17,8 +17,8 @@ public:
 private:
     // Heights are shares of the poster's.
     static constexpr double PICTURE_Y = 0.43;
-    static constexpr double COUNT_TOP = 0.69;
-    static constexpr double CAPTION_Y = 0.855;
+    static constexpr double COUNT_Y = 0.71;
+    static constexpr double CAPTION_Y = 0.84;
     static constexpr double COIN_SCALE = 0.34;
     static constexpr double COUNT_SIZE = 0.5;
     static constexpr double CAPTION_SIZE = 0.33;

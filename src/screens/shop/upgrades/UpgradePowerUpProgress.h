@@ -32,7 +32,7 @@ private:
     static constexpr double PRICE_COIN_SCALE = 0.7;
     static constexpr double PRICE_SIZE = 0.8;
     static constexpr double AVAILABILITY_Y = 110;
-    static constexpr double AVAILABILITY_SCALE = 0.7;
+    static constexpr double AVAILABILITY_SCALE = 0.65;
     static constexpr double ARROW_SCALE = 0.85;
     /// From the button's lower right corner to the arrow's tip.
     static constexpr double ARROW_INSET = 30;

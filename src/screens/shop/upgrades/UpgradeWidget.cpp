@@ -54,7 +54,7 @@ void UpgradeWidget::activate() {
 
 void UpgradeWidget::deactivate() {
     blink_.stop();
-    frame_->setNativeScale(1);
+    frame_->setNativeScale(FRAME_SCALE);
     frame_->setAlpha(1);
     icon_->setScale(ICON_SCALE);
     icon_->setTouchable(true);
@@ -74,6 +74,7 @@ void UpgradeWidget::showStars(int count) {
         const double fromMiddle = index - (shown - 1) / 2.0;
         const auto star = stars_->add<ImageScaled>(c, UiTexturesEnum::POWER_UP_STAR_IMG);
         star->centrePivot();
+        star->setNativeScale(STAR_SCALE);
         star->setPosition(STAR_SPACING * fromMiddle, STAR_Y - STAR_RISE * fromMiddle * fromMiddle);
     }
 }

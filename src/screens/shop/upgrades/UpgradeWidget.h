@@ -27,16 +27,18 @@ public:
     const PowerUpEntry& powerUp;
 
 private:
+    static constexpr double FRAME_SCALE = 1.28;
     static constexpr double ICON_SCALE = 1.05;
     static constexpr double ACTIVE_ICON_SCALE = 1.22;
-    static constexpr double ACTIVE_FRAME_SCALE = 0.95;
+    static constexpr double ACTIVE_FRAME_SCALE = 0.95 * FRAME_SCALE;
     static constexpr double ACTIVE_FRAME_ALPHA = 0.5;
     static constexpr double LOCK_SCALE = 0.55;
-    static constexpr Point LOCK_AT{78, 68};
+    static constexpr Point LOCK_AT{96, 86};
 
     // The stars' arc is a parabola; `STAR_RISE` is its rise at one spacing from the middle.
-    static constexpr double STAR_Y = 102;
-    static constexpr double STAR_SPACING = 42;
+    static constexpr double STAR_SCALE = 1.25;
+    static constexpr double STAR_Y = 114;
+    static constexpr double STAR_SPACING = 50;
     static constexpr double STAR_RISE = 5;
 
     static constexpr Millis WOBBLE_DELAY = 350;

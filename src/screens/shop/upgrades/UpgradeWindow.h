@@ -21,15 +21,15 @@ public:
 
 private:
     // From the board's top-left corner.
-    static constexpr Point FIRST_TILE_AT{320, 236};
-    static constexpr Point TILE_SPACING{260, 268};
+    static constexpr Point FIRST_TILE_AT{330, 238};
+    static constexpr Point TILE_SPACING{272, 282};
     static constexpr std::size_t TILES_PER_ROW = 2;
-    static constexpr double DETAILS_X = 1140;
+    static constexpr double DETAILS_X = 1160;
     static constexpr double TITLE_Y = 215;
     static constexpr double DESCRIPTION_Y = 368;
     static constexpr double PROGRESS_Y = 550;
-    static constexpr Point DESCRIPTION_ROOM{840, 180};
-    static constexpr double DESCRIPTION_SIZE = 0.58;
+    static constexpr Point DESCRIPTION_ROOM{780, 180};
+    static constexpr double DESCRIPTION_SIZE = 0.53;
     static constexpr double EXIT_SCALE = 1.2;
 
     void addTiles();

@@ -1,0 +1,74 @@
+#include "ShopTest.h"
+#include "engine/EngineContext.h"
+#include "platform/skeleton/Skeleton.h"
+#include "view/WorldView.h"
+#include "view/characters/HeroSubLayer.h"
+#include "view/layers/GroundLayer.h"
+
+namespace qv {
+namespace {
+
+class Dressroom : public ShopTest {
+protected:
+    std::string_view heroWears(const char* slot) {
+        return ec().worldView->ground->heroSubLayer->heroView->skeleton->shownAttachment(slot);
+    }
+};
+
+TEST_F(Dressroom, WhatIsBoughtIsWornInTheNextRunAndSurvivesACrash) {
+    boot(veteran(4, 500 + 1000 + 500));
+    openFromHub("DRESSROOM");
+    for (const char* kind : {Ui::CUSTOMIZE_HATS, Ui::CUSTOMIZE_BODY, Ui::CUSTOMIZE_SHOES}) {
+        tapPicture(kind);
+        tapText("BUY");
+        tapText("BACK");
+    }
+    closeWindow();
+
+    for (const char* when : {"at once", "after a crash"}) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(coins(), 0);
+        EXPECT_EQ(player().unlockedCustomizations.size(), 3U);
+        startRun();
+        advance(SLIDE);
+        EXPECT_EQ(heroWears("slot_czapka"), "hat_eggshell");
+        EXPECT_EQ(heroWears("slot_korpus"), "body_dungarees");
+        EXPECT_EQ(heroWears("slot_stopa_L"), "shoes_wellies");
+        boot();
+    }
+}
+
+TEST_F(Dressroom, OneHatIsWornAtATimeAndADearOneOpensTheStore) {
+    boot(veteran(4, 500 + 750 + 749));
+    openFromHub("DRESSROOM");
+    tapPicture(Ui::CUSTOMIZE_HATS);
+    tapText("BUY");
+    tapText("BUY");
+    EXPECT_EQ(player().hat, "hat_straw");
+    tapText("DRESS");
+    EXPECT_EQ(player().hat, "hat_eggshell");
+    tapText("UNDRESS");
+    EXPECT_EQ(player().hat, std::nullopt);
+    EXPECT_FALSE(shows("UNDRESS"));
+
+    tapText("BUY");
+    EXPECT_TRUE(showsStore());
+    EXPECT_EQ(coins(), 749);
+    EXPECT_EQ(player().unlockedCustomizations.size(), 2U);
+}
+
+TEST_F(Dressroom, TheStripScrollsToTheDearestHatAndNoFurther) {
+    boot(veteran(4, 8000));
+    openFromHub("DRESSROOM");
+    tapPicture(Ui::CUSTOMIZE_HATS);
+    advance(SLIDE);
+    for (int pull = 0; pull < 10; ++pull) {
+        drag({850, 330}, -450);
+    }
+    tapText("BUY", 2);
+    EXPECT_EQ(player().hat, "hat_crown");
+    EXPECT_EQ(coins(), 0);
+}
+
+} // namespace
+} // namespace qv

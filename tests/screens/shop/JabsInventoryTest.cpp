@@ -1,0 +1,151 @@
+#include "ShopTest.h"
+#include "engine/Engine.h"
+#include "run/GameStateContext.h"
+#include "run/powerups/PowerUpCollection.h"
+
+namespace qv {
+namespace {
+
+class JabsInventory : public ShopTest {
+protected:
+    static constexpr int TORNADO = 7;
+    static constexpr int BANANA = 5;
+    static constexpr int TORNADO_PRICE = 400;
+    static constexpr int BANANA_PRICE = 250;
+    static constexpr const char* TORNADO_ICON = "ui_pup_tornado";
+    static constexpr const char* BANANA_ICON = "ui_pup_banan";
+
+    void open() {
+        tapText("TAP TO PLAY");
+        advance(SLIDE);
+    }
+
+    /// A tile is drawn after the slots that show the same picture.
+    Point tile(std::string_view icon) { return middleOf(*pictures(icon).back()); }
+    int inStock(int id) { return player().powerUps.getPowerUpCount(id); }
+    int inRun(int id) { return gsc().powerUp->getPowerUpCount(id); }
+};
+
+TEST_F(JabsInventory, JabsAndSlotsBoughtAreThereAfterARestart) {
+    boot(veteran(8, 1000 + BANANA_PRICE + TORNADO_PRICE));
+    open();
+    driver().tap(tile(BANANA_ICON));
+    driver().tap(tile(TORNADO_ICON));
+    EXPECT_EQ(inRun(TORNADO), 0) << "the only slot is taken";
+
+    tapPicture(Ui::PLUS_ICON_IMG_BLUE);
+    driver().tap(tile(TORNADO_ICON));
+    EXPECT_EQ(coins(), 0);
+    tapPicture(Ui::MINUS_ICON_BLUE_IMG);
+    EXPECT_EQ(inStock(BANANA), 1);
+    EXPECT_EQ(inRun(BANANA), 0);
+
+    restart();
+    EXPECT_EQ(coins(), 0);
+    EXPECT_EQ(player().unlockedSlotsCount, 2);
+    EXPECT_EQ(inStock(BANANA), 1);
+    EXPECT_EQ(inStock(TORNADO), 1);
+}
+
+TEST_F(JabsInventory, TooFewCoinsOpenTheStoreAndBuyNothing) {
+    boot(veteran(8, BANANA_PRICE - 1));
+    open();
+    for (const char* control : {BANANA_ICON, Ui::PLUS_ICON_IMG_BLUE}) {
+        tapPicture(control);
+        EXPECT_TRUE(showsStore()) << control;
+        closeWindow();
+    }
+    EXPECT_EQ(coins(), BANANA_PRICE - 1);
+    EXPECT_EQ(inRun(BANANA), 0);
+    EXPECT_EQ(player().unlockedSlotsCount, 1);
+}
+
+TEST_F(JabsInventory, TwoFingersBuyNeitherASecondTornadoNorAJabWithoutASlot) {
+    boot(veteran(8, 5000, R"({"player": {"unlockedSlotsCount": 2}})"));
+    open();
+    const auto tapBoth = [this](Point first, Point second) {
+        driver().press(first, 0);
+        driver().press(second, 1);
+        driver().release(first, 0);
+        driver().release(second, 1);
+    };
+    tapBoth(tile(TORNADO_ICON), middleOf(*pictures(Ui::PLUS_ICON_IMG_GREEN).front()));
+    driver().tap(tile(TORNADO_ICON));
+    EXPECT_EQ(inRun(TORNADO), 1);
+    EXPECT_EQ(coins(), 5000 - TORNADO_PRICE);
+
+    tapBoth(tile(BANANA_ICON), middleOf(*pictures(Ui::PLUS_ICON_IMG_GREEN).front()));
+    EXPECT_EQ(inRun(BANANA), 1);
+    EXPECT_EQ(coins(), 5000 - TORNADO_PRICE - BANANA_PRICE);
+}
+
+TEST_F(JabsInventory, AnOwnedJabIsFreeAndWaitsInItsSlotUntilTheRunStarts) {
+    boot(veteran(8, 0, R"({"player": {"powerUp": {"5": 2}}})"));
+    open();
+    const int purchaseSounds = host.audio.timesPlayed("UiJabBought");
+    tapPicture(BANANA_ICON);
+    EXPECT_EQ(host.audio.timesPlayed("UiJabBought"), purchaseSounds);
+    closeWindow();
+
+    open();
+    EXPECT_TRUE(showsPicture(Ui::MINUS_ICON_BLUE_IMG));
+    tapText("START");
+    advance(SLIDE);
+    EXPECT_FALSE(c().engine->isPaused);
+    EXPECT_EQ(inRun(BANANA), 1);
+    EXPECT_EQ(inStock(BANANA), 1);
+
+    driver().back();
+    tapPicture(Ui::RELOAD_IMG);
+    tapPicture(Ui::PLAY_IMG);
+    open();
+    EXPECT_FALSE(showsPicture(Ui::MINUS_ICON_BLUE_IMG));
+    EXPECT_EQ(inStock(BANANA), 2);
+}
+
+TEST_F(JabsInventory, TheLastSlotCanBeBought) {
+    boot(veteran(8, 100'000, R"({"player": {"unlockedSlotsCount": 11}})"));
+    open();
+    tapPicture(Ui::PLUS_ICON_IMG_BLUE);
+    EXPECT_EQ(player().unlockedSlotsCount, 12);
+    EXPECT_EQ(coins(), 0);
+    EXPECT_FALSE(showsPicture(Ui::PLUS_ICON_IMG_BLUE));
+}
+
+TEST_F(JabsInventory, InfoDescribesAnUnlockedJabAndGivesTheLevelOfALockedOne) {
+    boot(veteran(8));
+    open();
+    tapPicture(Ui::POWER_UP_INFO, 2);
+    EXPECT_TRUE(shows("REQUIRED \nLEVEL: 12"));
+    tapPicture(Ui::POWER_UP_INFO, 3);
+    EXPECT_TRUE(shows("REQUIRED \nLEVEL: 16"));
+    EXPECT_FALSE(shows("REQUIRED \nLEVEL: 12"));
+
+    tapPicture(Ui::POWER_UP_INFO, 0);
+    waitFor("TORNADO");
+    closeWindow();
+    tapPicture(Ui::POWER_UP_INFO, 1);
+    advance(SLIDE);
+    EXPECT_TRUE(shows("BANANA"));
+    EXPECT_EQ(pictures(TORNADO_ICON).size(), 1U) << "only the tile shows the tornado";
+}
+
+TEST_F(JabsInventory, TheFirstVisitGivesOneTornadoAndHidesStartUntilItIsTaken) {
+    constexpr const char* REQUEST = "TAKE TORNADO TO \nYOUR INVENTORY";
+    boot(veteran(7, 0, R"({"player": {"windowHints": null}})"));
+    open();
+    EXPECT_TRUE(shows(REQUEST));
+    closeWindow();
+
+    open();
+    EXPECT_FALSE(shows(REQUEST));
+    EXPECT_FALSE(shows("START"));
+    EXPECT_EQ(inStock(TORNADO), 1);
+    tapPicture(TORNADO_ICON);
+    EXPECT_TRUE(showsPicture(Ui::ARROW));
+    tapText("START");
+    EXPECT_TRUE(gsc().powerUp->isActive(TORNADO));
+}
+
+} // namespace
+} // namespace qv

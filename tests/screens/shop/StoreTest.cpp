@@ -1,0 +1,84 @@
+#include "ShopTest.h"
+#include "app/content/DefaultValues.h"
+
+namespace qv {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class CoinStore : public ShopTest {
+protected:
+    static constexpr const char* MAKER = "LIKE \nVANDRELGAMES";
+    static constexpr const char* GAME = "LIKE \nQUORVEL!";
+
+    CoinStore() {
+        host.device.online = true;
+        boot(veteran(4));
+        openFromHub("STORE");
+    }
+
+    void visitBrowser() {
+        driver().setActive(false);
+        driver().setActive(true);
+        advance(SLIDE);
+    }
+
+    Point placeOf(std::string_view text) {
+        return middleOf(*shownWithText(driver().stage(), text).at(0));
+    }
+};
+
+TEST_F(CoinStore, TheLastPageOpenedPaysOnceAndItsSheetLeavesForGood) {
+    const Point firstPlace = placeOf(MAKER);
+    tapText(GAME);
+    tapText(MAKER);
+    EXPECT_THAT(host.device.openedUrls,
+                ElementsAre(c().defaults().quorvelFbUrl, c().defaults().vandrelgamesFbUrl));
+    EXPECT_EQ(coins(), 0);
+    visitBrowser();
+    visitBrowser();
+    EXPECT_EQ(coins(), 500);
+    EXPECT_NEAR(placeOf(GAME).x, firstPlace.x, 1);
+
+    restart();
+    openFromHub("STORE");
+    EXPECT_FALSE(shows(MAKER));
+    tapText(GAME);
+    closeWindow();
+    visitBrowser();
+    EXPECT_EQ(coins(), 1000);
+}
+
+TEST_F(CoinStore, ADragSpringsBackAndNeitherItNorAnOfflineTapOpensAPage) {
+    const Point rest = placeOf(GAME);
+    for (const double distance : {-200, 200}) {
+        drag(rest, distance);
+        EXPECT_NEAR(placeOf(GAME).x, rest.x, 5);
+    }
+    host.device.online = false;
+    tapText(GAME);
+    waitFor("YOU NEED TO BE ONLINE");
+    visitBrowser();
+    EXPECT_THAT(host.device.openedUrls, IsEmpty());
+    EXPECT_EQ(coins(), 0);
+}
+
+TEST_F(CoinStore, TheLeaveCallbackRunsOnceEvenIfTheStoreReopensWhileClosing) {
+    closeWindow();
+    int calls = 0;
+    c().windowsManager->enterStore([&calls] { ++calls; });
+    tapPicture(Ui::EXIT_CORNER_BTN_IMG_BLUE);
+    c().windowsManager->enterStore();
+    EXPECT_TRUE(showsStore());
+    EXPECT_EQ(calls, 0);
+    closeWindow();
+    EXPECT_EQ(calls, 1);
+
+    c().windowsManager->enterStore();
+    closeWindow();
+    EXPECT_EQ(calls, 1);
+}
+
+} // namespace
+} // namespace qv

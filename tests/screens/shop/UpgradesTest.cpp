@@ -1,0 +1,98 @@
+#include "ShopTest.h"
+#include "engine/EngineContext.h"
+#include "run/buses/Mediator.h"
+
+namespace qv {
+namespace {
+
+class Upgrades : public ShopTest {
+protected:
+    static constexpr int SPEED_UP = 9;
+
+    std::size_t filledStars() { return pictures(Ui::POWER_UP_UPGRADE_STAR_IMG).size(); }
+    std::size_t padlocks() { return pictures(Ui::POWER_UP_LOCK).size(); }
+};
+
+TEST_F(Upgrades, AnUpgradeIsSavedAtOnceAndOneCoinShortOpensTheStore) {
+    boot(veteran(2, 1000 + 4999, R"({"player": {"windowHints": {"MainWindowTime": 1}}})"));
+    openFromHub("UPGRADES");
+    tapText("UPGRADE");
+    EXPECT_EQ(filledStars(), 2U);
+    EXPECT_EQ(pictures(Ui::POWER_UP_STAR_IMG).size(), 2U);
+    EXPECT_TRUE(shows("5000"));
+    tapText("UPGRADE");
+    EXPECT_TRUE(showsStore());
+
+    boot();
+    EXPECT_EQ(player().powerUpLevel(SPEED_UP), 2);
+    EXPECT_EQ(coins(), 4999);
+    EXPECT_EQ(player().achievements[1], 1) << "the count of upgrades";
+}
+
+TEST_F(Upgrades, NeitherACompleteNorAnUnavailablePowerUpIsSold) {
+    boot(veteran(4, 60'000, R"({"player": {"powerUpLevels": {"9": 4}}})"));
+    openFromHub("UPGRADES");
+    tapText("UPGRADE");
+    tapPicture("ui_pup_magnet");
+    EXPECT_TRUE(shows("AVAILABLE AT LEVEL: 5"));
+    EXPECT_FALSE(shows("UPGRADE"));
+    EXPECT_EQ(filledStars(), 0U);
+
+    tapPicture("ui_pup_speed");
+    EXPECT_EQ(filledStars(), 5U);
+    driver().tap(*shownWithText(driver().stage(), "UPGRADE").front());
+    EXPECT_EQ(player().powerUpLevel(SPEED_UP), 5);
+    EXPECT_EQ(coins(), 30'000);
+}
+
+TEST_F(Upgrades, OnlyTheFirstNewPowerUpShakesOffItsPadlockAndOnlyOnce) {
+    boot(veteran(10));
+    int indications = 0;
+    struct Listener : Owner {
+        explicit Listener(int& counter) : heard(counter) {}
+        void hear() { ++heard; }
+        int& heard;
+    } listener(indications);
+    WndToWndMediator& bus = ec().hudMediator->wndToWnd;
+    bus.on(WndToWndMediator::REFRESH_UPGRADES_INDICATOR, &listener, &Listener::hear);
+    bus.askUpgradesIndicator();
+    EXPECT_EQ(indications, 0) << "what is there at start-up is no news";
+
+    while (player().levelId < 13) {
+        player().levelUp();
+    }
+    bus.askUpgradesIndicator();
+    EXPECT_EQ(indications, 1);
+
+    c().windowsManager->enterUpgrade();
+    advance(2200);
+    EXPECT_TRUE(shows("AVAILABLE AT LEVEL: 11"));
+    EXPECT_EQ(padlocks(), 3U);
+    tapPicture("ui_pup_speed");
+    EXPECT_TRUE(shows("SPEED UP"));
+    advance(200);
+    EXPECT_TRUE(shows("DOUBLE COINS"));
+    EXPECT_TRUE(shows("2500"));
+    EXPECT_EQ(padlocks(), 2U);
+
+    closeWindow();
+    bus.askUpgradesIndicator();
+    EXPECT_EQ(indications, 1);
+}
+
+TEST_F(Upgrades, TheHintArrowComesOnlySoonAfterTheHubMenus) {
+    for (const auto& [age, expected] : {std::pair{1000, true}, {13'000, false}}) {
+        boot(veteran(2, 1000, R"({"player": {"windowHints": {"MainWindowTime": 1}}})"));
+        advance(4000);
+        player().windowHints["ChickenHouseTime"] = host.clock.wallMillis() - age;
+        c().windowsManager->enterUpgrade();
+        advance(3100);
+        EXPECT_EQ(showsPicture(Ui::ARROW), expected);
+        EXPECT_EQ(player().windowHints.contains("UpgradeTime"), expected);
+        tapText("UPGRADE");
+        EXPECT_FALSE(showsPicture(Ui::ARROW));
+    }
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,97 @@
+#include "ShopTest.h"
+#include "app/assets/Resources.h"
+#include "engine/Engine.h"
+#include "screens/shop/news/EnergyDemo.h"
+
+namespace qv {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class WhatsNew : public ShopTest {
+protected:
+    void open() {
+        tapText("TAP TO PLAY");
+        advance(SLIDE);
+    }
+
+    void next() {
+        tapPicture(Ui::PLAY_IMG);
+        advance(2 * SLIDE);
+    }
+
+    /// How far the bar's filled width moves in one frame.
+    double stepOf(const Container& bar) {
+        const double before = bar.clipRect()->width;
+        driver().advanceFrames();
+        return bar.clipRect()->width - before;
+    }
+
+    std::shared_ptr<Container> energyBar() {
+        const auto bar = nodesOfType<EnergyDemo>(driver().stage()).at(0)->children().back();
+        return std::static_pointer_cast<Container>(bar);
+    }
+};
+
+TEST_F(WhatsNew, PagesComeByKindLastFirstAndLeadToTheJabs) {
+    boot(veteran(8));
+    player().newActions = {"how-to-fly"};
+    player().newJABs = {"banana"};
+    player().newPowerUps = {"magness"};
+    player().newCollectables = {"Jajko", "SuperMoneta"};
+    open();
+    for (const char* picture :
+         {"item_super_moneta", "item_jajo_ui", "ui_pup_magnet", "ui_pup_banan"}) {
+        EXPECT_TRUE(shows("WHAT'S NEW"));
+        EXPECT_TRUE(showsPicture(picture)) << picture;
+        next();
+    }
+    EXPECT_TRUE(shows("HOW TO FLY?"));
+    next();
+    EXPECT_TRUE(shows("CHOOSE INVENTORY"));
+    EXPECT_EQ(c().staticData->getResourceBitmapData("how-to-fly"), nullptr);
+}
+
+TEST_F(WhatsNew, TheEnergyBarDrainsOrFillsAndStopsWithItsPage) {
+    boot(veteran(4));
+    player().newCollectables = {"Jablko", "Jajko", "Zbuk"};
+    open();
+    const auto bar = energyBar();
+    EXPECT_THAT(texts(), testing::Contains(HasSubstr("COST YOU 50 ENERGY")));
+    EXPECT_LT(stepOf(*bar), 0);
+    next();
+    EXPECT_EQ(stepOf(*bar), 0);
+    next();
+    EXPECT_GT(stepOf(*bar), 0);
+    EXPECT_NE(bar->filter(), nullptr);
+
+    tapPicture(Ui::PLAY_IMG);
+    EXPECT_FALSE(c().engine->isPaused);
+    EXPECT_EQ(stepOf(*bar), 0);
+    EXPECT_EQ(bar->filter(), nullptr);
+}
+
+TEST_F(WhatsNew, UnknownNewsIsLoggedAndSkipped) {
+    boot(veteran(4));
+    player().newCollectables = {"Jajko", "no item"};
+    player().newJABs = {"no jab"};
+    player().newActions = {"no picture"};
+    open();
+    EXPECT_TRUE(showsPicture("item_jajo_ui"));
+    next();
+    EXPECT_FALSE(c().engine->isPaused);
+    EXPECT_THAT(takeErrors(),
+                ElementsAre(HasSubstr("no item"), HasSubstr("no jab"), HasSubstr("no picture")));
+}
+
+TEST_F(WhatsNew, TheNewsOfEveryLevelHasAPage) {
+    boot(veteran(1, 0, R"({"player": {"exp": 1000000, "windowHints": null}})"));
+    ASSERT_TRUE(player().isAtLastLevel());
+    startRun();
+    EXPECT_THAT(player().newCollectables, testing::IsEmpty());
+    EXPECT_THAT(player().newActions, testing::IsEmpty());
+}
+
+} // namespace
+} // namespace qv
