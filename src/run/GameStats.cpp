@@ -159,9 +159,10 @@ void GameStats::pause(bool on) {
     if (on) {
         clock_.pauseStartedAt = c_.now;
     } else {
-        clock_.pauseDuration += c_.now - clock_.pauseStartedAt.value_or(c_.now);
+        clock_.pauseDuration +=
+            c_.now - clock_.pauseStartedAt.value_or(clock_.end.value_or(c_.now));
         clock_.pauseStartedAt.reset();
-        // A run that was given up and then revived has not ended after all.
+        // A run that is revived has not ended after all; it only stood still.
         clock_.end.reset();
     }
 }

@@ -4,6 +4,7 @@
 #include "run/buses/Mediator.h"
 #include "run/hero/HeroState.h"
 #include "run/powerups/PowerUpCollection.h"
+#include "screens/WindowsManager.h"
 #include "support/GameRig.h"
 #include "world/missions/BaseMission.h"
 #include "world/missions/Missions.h"
@@ -12,6 +13,16 @@
 #include <stdexcept>
 
 namespace qv {
+namespace {
+
+void completeMissions(Missions& missions, std::size_t count) {
+    for (std::size_t slot = 0; slot < count; ++slot) {
+        missions.active.at(slot)->done = true;
+        missions.addMissionToFinished(missions.active.at(slot));
+    }
+}
+
+} // namespace
 
 void arrange(GameRig& game, const std::string& situation, int amount) {
     GameStateContext& run = game.gsc();
@@ -28,6 +39,9 @@ void arrange(GameRig& game, const std::string& situation, int amount) {
              game.ec().hudMediator->wndToWnd.refreshUpgradesIndicator();
              game.ec().hudMediator->wndToWnd.refreshMissionsIndicator();
          }},
+        {"missionsdone", [&] { completeMissions(*run.missions, slot); }},
+        {"rating", [&] { game.c().windowsManager->enterRateUs(); }},
+        {"tutorialend", [&] { game.c().windowsManager->enterTutorialFinished(); }},
         {"energy", [&] { run.hero->energy = amount; }},
         {"powerup", [&] { run.powerUp->useCollectablePowerUp(amount); }},
         {"caught", [&] { run.hero->possibleGameOverByNpc(); }},

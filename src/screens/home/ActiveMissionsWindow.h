@@ -18,7 +18,7 @@ public:
     void hide() override;
 
 private:
-    static constexpr BoardLook LOOK{.title = "MISSIONS", .scale = {1.04, 1.04}, .marginAbove = 130};
+    static constexpr BoardLook LOOK{.title = "MISSIONS", .scale = {1.14, 1.04}, .marginAbove = 130};
     static constexpr double PROGRESS_SCALE = 0.55;
     static constexpr double PROGRESS_Y = 128;
     static constexpr double ROWS_Y = 175;

@@ -22,9 +22,10 @@ CreditsWindow::CreditsWindow(Context& context, EngineContext& engineContext,
                              WindowsManager& manager)
     : BoardWindow(context, engineContext, manager, LOOK) {
     const I18n& i18n = *c.i18n;
-    addOnBoard<ButtonNormal>(
-        {0.5, 0}, {0, HEADER_DROP}, c, [this] { onHeaderTapped(); }, i18n.tr("CREDITS"))
-        ->setScale(HEADER_SCALE);
+    const auto secret = addOnBoard<ButtonNormal>(
+        {0.5, 0}, {0, HEADER_DROP}, c, [this] { onHeaderTapped(); }, i18n.tr("CREDITS"));
+    secret->image->setWidth(secret->image->width() * HEADER_PLANK_STRETCH);
+    secret->setScale(HEADER_SCALE);
     addGroup(DEVELOPMENT_AT, "DEVELOPMENT",
              {i18n.tr("THE GAMEPLAY TEAM"), i18n.tr("THE ENGINE TEAM")});
     addGroup(GRAPHICS_AT, "GRAPHICS", {i18n.tr("THE ART TEAM")});

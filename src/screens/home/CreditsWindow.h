@@ -16,6 +16,7 @@ public:
 private:
     static constexpr BoardLook LOOK{.scale = {0.85, 0.85}, .marginAbove = 80};
     static constexpr double HEADER_SCALE = 0.65;
+    static constexpr double HEADER_PLANK_STRETCH = 1.15;
     static constexpr double HEADER_DROP = 15;
     static constexpr double CLOSE_SCALE = 0.8;
     // Where each heading stands, in shares of the board.

@@ -44,6 +44,7 @@ void RateWindow::buildRateButton() {
     button->image->setWidth(button->image->width() * BUTTON_STRETCH.x);
     button->image->setHeight(button->image->height() * BUTTON_STRETCH.y);
     button->putExtraTexture(UiTexturesEnum::COIN_SMALL, BUTTON_COIN_SCALE);
+    button->setScale(BUTTON_SCALE);
 }
 
 void RateWindow::show() {

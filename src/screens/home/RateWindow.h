@@ -27,6 +27,7 @@ private:
     static constexpr double STARS_SHARE = 0.6;
     static constexpr double STAR_SCALE = 0.8;
     static constexpr double STAR_PITCH = 1.15;
+    static constexpr double BUTTON_SCALE = 0.82;
     static constexpr Point BUTTON_STRETCH{1.05, 1.15};
     static constexpr double BUTTON_COIN_SCALE = 0.82;
 

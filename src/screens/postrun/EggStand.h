@@ -44,7 +44,7 @@ private:
     static constexpr double DEPARTURE_DISTANCE = 300;
     static constexpr double REWARD_SCALE = 2.2;
     static constexpr double REWARD_Y = -50;
-    static constexpr double CAPTION_Y = 250;
+    static constexpr double CAPTION_Y = 235;
     /// The share of their size at which the reward and its caption first show.
     static constexpr double BUD_SCALE = 0.4;
     static constexpr double SHADE_BRIGHTNESS = -0.65;

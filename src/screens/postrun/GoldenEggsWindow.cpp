@@ -57,6 +57,7 @@ void GoldenEggsWindow::buildButtons() {
     sellButton_ = addOnBoard<ButtonNormal>(
         SELL_SHARE, {}, c, [this] { sellEgg(); }, c.i18n->tr("SELL FOR %0", price_));
     sellButton_->putExtraTexture(UiTexturesEnum::COIN_SMALL, BUTTON_COIN_SCALE);
+    sellButton_->image->setWidth(sellButton_->image->width() * SELL_PLANK_STRETCH);
     sellButton_->setScale(BUTTON_SCALE);
     breakButton_ = addOnBoard<ButtonGreen>(
         BREAK_SHARE, {}, c, [this] { breakEgg(); }, c.i18n->tr("BREAK"));

@@ -24,15 +24,16 @@ private:
     static constexpr BoardLook LOOK{
         .title = "WHAT'S IN THE EGG?", .titleScale = 1.15, .scale = {1.36, 1.45}};
     static constexpr Point CARD_SIZE{900, 730};
-    static constexpr Point CARD_SHARE{0.5, 0.475};
+    static constexpr Point CARD_SHARE{0.5, 0.465};
     static constexpr double COUNTER_ICON_SCALE = 0.55;
     static constexpr Point COUNTER_ICON_AT{130, 320};
     static constexpr Point COUNTER_TEXT_AT{280, 330};
     static constexpr double COUNTER_TEXT_SCALE = 0.85;
-    static constexpr double BUTTON_SCALE = 1.25;
+    static constexpr double BUTTON_SCALE = 1.12;
+    static constexpr double SELL_PLANK_STRETCH = 1.1;
     static constexpr double BUTTON_COIN_SCALE = 0.85;
-    static constexpr Point SELL_SHARE{0.34, 0.95};
-    static constexpr Point BREAK_SHARE{0.76, 0.95};
+    static constexpr Point SELL_SHARE{0.365, 0.915};
+    static constexpr Point BREAK_SHARE{0.76, 0.915};
 
     static constexpr Millis FIRST_EGG_DELAY = 300;
     static constexpr Millis SALE_TIME = 300;

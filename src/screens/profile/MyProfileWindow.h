@@ -28,7 +28,7 @@ private:
     static constexpr double BOARD_BELOW_BUTTON = 84;
     static constexpr double TITLE_SCALE = 1.3;
     static constexpr double BACK_SCALE = 1.1;
-    static constexpr Point BACK_MARGIN{60, 45};
+    static constexpr Point BACK_MARGIN{60, 34};
     static constexpr double PAGE_MARGIN = 70;
     static constexpr double SECTION_GAP = 150;
     static constexpr int SCROLL_BEYOND = 140;

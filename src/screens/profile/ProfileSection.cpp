@@ -13,11 +13,16 @@ void ProfileSection::append(const std::shared_ptr<Node>& line, double extraGap) 
     bottom_ = top + line->height();
 }
 
+void ProfileSection::appendText(const std::shared_ptr<LabelStats>& label, double extraGap) {
+    append(label, extraGap);
+    bottom_ -= OUTLINE_SHARE * label->height();
+}
+
 std::shared_ptr<LabelStats> ProfileSection::appendLabel(const std::string& text, double scale,
                                                         double extraGap) {
     auto label = std::make_shared<LabelStats>(c, text);
     label->setScale(scale);
-    append(label, extraGap);
+    appendText(label, extraGap);
     return label;
 }
 

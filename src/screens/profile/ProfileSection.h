@@ -19,6 +19,7 @@ protected:
     explicit ProfileSection(Context& c) : c(c) {}
 
     void append(const std::shared_ptr<Node>& line, double extraGap = 0);
+    void appendText(const std::shared_ptr<LabelStats>& label, double extraGap);
     std::shared_ptr<LabelStats> appendLabel(const std::string& text, double scale,
                                             double extraGap = 0);
     void appendHeading(const std::string& text, double scale, double extraGap = 0);
@@ -27,6 +28,8 @@ protected:
 
 private:
     static constexpr double LINE_GAP = 14;
+    /// The share of a label's height that is only the outline of its letters.
+    static constexpr double OUTLINE_SHARE = 0.14;
 
     double bottom_ = 0;
 };

@@ -20,8 +20,8 @@ public:
 private:
     static constexpr double HEADING_SCALE = 0.8;
     static constexpr double LEVEL_SCALE = 0.75;
-    static constexpr double LEVEL_GAP = -10;
-    static constexpr double BAR_GAP = 14;
+    static constexpr double LEVEL_GAP = 4;
+    static constexpr double BAR_GAP = 24;
     static constexpr double VALUE_SCALE = 0.65;
     static constexpr double INVENTORY_GAP = 80;
     static constexpr double INVENTORY_WIDTH_IN_BARS = 1.085;

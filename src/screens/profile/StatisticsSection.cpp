@@ -19,7 +19,7 @@ struct StatisticLine {
 
 constexpr double STATISTICS_GROUP_GAP = 30;
 // Starts a column that has no heading level with the first line of the one that has.
-constexpr double STATISTICS_HEADING_ROOM = 115;
+constexpr double STATISTICS_HEADING_ROOM = 125;
 
 constexpr StatisticLine STATISTIC_LINES[] = {
     {0, PlayerStatsTypes::RUNS_TOTAL, STATISTICS_GROUP_GAP},
@@ -77,7 +77,7 @@ StatisticsSection::StatisticsSection(Context& c, int column) : ProfileSection(c)
         const auto label = std::make_shared<LabelStatsWithFunc>(c, line.key);
         label->setScale(LINE_SCALE);
         label->textfield->setColor(light ? Font::COLOR_LABEL_EVEN : Font::COLOR_WHITE);
-        append(label, line.extraGap);
+        appendText(label, line.extraGap);
         lines_.push_back(label);
     }
 }

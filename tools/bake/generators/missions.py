@@ -33,7 +33,8 @@ SECOND_CHANCE = "ressurect"
 
 BASE_REWARD = 6
 REWARD_PER_LEVEL = 1.3
-MAX_REWARD = 80
+# More stars than this would still be flying when the finished-missions window times out.
+MAX_REWARD = 70
 
 
 @dataclass

@@ -1,0 +1,83 @@
+#include "app/BuildSettings.h"
+#include "app/content/Content.h"
+#include "app/content/ContentLevelUp.h"
+#include "app/content/ContentMissions.h"
+#include "progress/MainModel.h"
+#include "progress/achievements/AchievementTypes.h"
+#include "support/ContentPatch.h"
+#include "support/GameTest.h"
+#include "ui/UiTexturesEnum.h"
+
+namespace qv {
+namespace {
+
+class InformationWindows : public GameTest {
+protected:
+    void openFromMenu(std::string_view entry) {
+        tapPicture(UiTexturesEnum::CHICKEN_HOUSE);
+        tapText(entry);
+        advance(1500);
+    }
+};
+
+TEST_F(InformationWindows, TheProfileShowsFreshValuesAndScrollsToItsLastColumn) {
+    boot(veteran(50, 1234));
+    openFromMenu("MY PROFILE");
+    const std::string lastThreshold = std::to_string(c().cnt->cntLevelUp->level(50).reqExp);
+    EXPECT_THAT(texts(), testing::IsSupersetOf(std::vector<std::string>{
+                             "LEVEL 50", "YOUR COINS: 1234", "NEXT LEVEL AT: " + lastThreshold,
+                             "TOTAL JUMPS: 0 JUMPS"}));
+
+    const char* lastLine = "ENEMIES CHEATED WITH MASK: 0 ENEMIES";
+    EXPECT_FALSE(shows(lastLine));
+    for (int swipe = 0; swipe < 4; ++swipe) {
+        driver().press({1100, 690});
+        for (double x = 1050; x >= 100; x -= 50) {
+            driver().move({x, 690});
+        }
+        driver().release({100, 690});
+        advance(1500);
+    }
+    ASSERT_TRUE(shows(lastLine));
+    EXPECT_LT(shownWithText(driver().stage(), lastLine)[0]->boundsIn(nullptr).right(), 1280);
+
+    tapText("BACK");
+    advance(800);
+    player().statistics.setIntValue(PlayerStatsTypes::JUMPS_TOTAL, 1);
+    openFromMenu("MY PROFILE");
+    EXPECT_TRUE(shows("TOTAL JUMPS: 1 JUMP"));
+    tapText("BACK");
+    advance(800);
+    startRun();
+}
+
+TEST_F(InformationWindows, MissionProgressIsCutToAWholePercentageAndSurvivesNoMissions) {
+    boot(veteran());
+    player().missions.completedNum = c().cnt->cntMission->missionsNum - 1;
+    openFromMenu("MISSIONS");
+    EXPECT_THAT(texts(), testing::Contains(testing::EndsWith("(99%)")));
+    tapPicture(UiTexturesEnum::EXIT_CORNER_BTN_IMG_BLUE);
+    advance(800);
+    startRun();
+
+    patchContent(host, "missions.json", R"({"missions": []})");
+    boot(veteran());
+    openFromMenu("MISSIONS");
+    EXPECT_TRUE(shows("TOTAL PROGRESS: 0/0 (0%)"));
+}
+
+TEST_F(InformationWindows, TheCreditsHeaderIsASecretThatPaysOnlyUnderADebugger) {
+    withLocalServices = true;
+    for (const bool debugger : {false, true}) {
+        host.device.debugger = debugger;
+        boot(veteran());
+        openFromMenu("CREDITS");
+        EXPECT_TRUE(shows(std::string("VERSION: ") + BuildSettings::VERSION));
+        tapText("CREDITS");
+        EXPECT_TRUE(player().achievements.contains(AchievementTypes::DISCOVER_SECRET_BUTTON));
+        EXPECT_EQ(player().getCoins(), debugger ? 500 : 0);
+    }
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,76 @@
+#include "progress/MainModel.h"
+#include "support/GameTest.h"
+#include "support/RecordingServices.h"
+#include "ui/UiTexturesEnum.h"
+
+#include <nlohmann/json.hpp>
+
+namespace qv {
+namespace {
+
+class RatePrompt : public GameTest {
+protected:
+    RatePrompt() { host.services.ratingPage = &page; }
+
+    bool asksAt(int level, bool rated, bool declined) {
+        bootWith(veteran(level), rated, declined);
+        return shows("RATE US");
+    }
+    void bootWith(const std::string& save, bool rated, bool declined) {
+        auto json = nlohmann::json::parse(save);
+        json["settings"]["isApplicationRated"] = rated;
+        json["settings"]["isRatingDeclined"] = declined;
+        boot(json.dump());
+        advance(500);
+    }
+    void goToRate() {
+        ASSERT_TRUE(asksAt(4, false, false));
+        host.device.online = true;
+        page.takeCalls();
+        tapText("RATE AND GRAB 500");
+        advance(1000);
+        EXPECT_THAT(page.takeCalls(), testing::ElementsAre("open"));
+        EXPECT_EQ(player().getCoins(), 0);
+    }
+
+    RecordingRatingPage page;
+};
+
+TEST_F(RatePrompt, ItAsksOnceEarlyAndOnceLate) {
+    EXPECT_FALSE(asksAt(3, false, false));
+    EXPECT_FALSE(asksAt(13, true, false));
+    EXPECT_FALSE(asksAt(14, true, true));
+
+    ASSERT_TRUE(asksAt(14, true, false));
+    boot();
+    advance(500);
+    EXPECT_FALSE(shows("RATE US")) << "a prompt counts even if it is never answered";
+}
+
+TEST_F(RatePrompt, OfflineItStaysUpAndClosingKeepsTheReminder) {
+    ASSERT_TRUE(asksAt(4, false, false));
+    tapText("RATE AND GRAB 500");
+    waitFor("NO INTERNET CONNECTION");
+    tapPicture(UiTexturesEnum::EXIT_CORNER_BTN_IMG_RED);
+    advance(3000);
+    EXPECT_TRUE(c().mainModel->settings.isApplicationRated);
+    EXPECT_FALSE(c().mainModel->settings.isRatingDeclined);
+    EXPECT_EQ(player().getCoins(), 0);
+    startRun();
+}
+
+TEST_F(RatePrompt, TheRewardIsSavedWhenPaidAndPaidBeforeAnExit) {
+    goToRate();
+    advance(1300);
+    boot();
+    EXPECT_EQ(player().getCoins(), 500);
+    EXPECT_TRUE(c().mainModel->settings.isRatingDeclined);
+
+    goToRate();
+    driver().back();
+    boot();
+    EXPECT_EQ(player().getCoins(), 500);
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,43 @@
+#include "engine/Engine.h"
+#include "screens/WindowsManager.h"
+#include "support/CourseTest.h"
+#include "ui/UiTexturesEnum.h"
+
+namespace qv {
+namespace {
+
+using TutorialFinished = CourseTest;
+
+TEST_F(TutorialFinished, ItHoldsTheRunAndItsClockUntilThePlayerGoesOn) {
+    runOnCourse();
+    c().windowsManager->enterTutorialFinished();
+    const double x = hero().x;
+    const Millis played = stats().getRunTime();
+    advance(3000);
+    driver().back();
+    advance(500);
+    EXPECT_FALSE(shows("PAUSE"));
+    EXPECT_EQ(hero().x, x);
+
+    tapPicture(UiTexturesEnum::PLAY_IMG);
+    ASSERT_TRUE(advanceUntil([&] { return hero().x > x; }));
+    EXPECT_LT(stats().getRunTime() - played, 50);
+}
+
+TEST_F(TutorialFinished, ItOpensNeitherOverAPauseNorOverACapture) {
+    runOnCourse();
+    driver().back();
+    c().windowsManager->enterTutorialFinished();
+    advance(500);
+    EXPECT_FALSE(shows("TUTORIAL FINISHED"));
+    EXPECT_TRUE(c().engine->isPaused);
+
+    tapPicture(UiTexturesEnum::RESUME_IMG);
+    hero().possibleGameOverByNpc();
+    c().windowsManager->enterTutorialFinished();
+    advance(500);
+    EXPECT_FALSE(shows("TUTORIAL FINISHED"));
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,116 @@
+#include "app/content/ContentPowerUps.h"
+#include "screens/postrun/PostRunTest.h"
+#include "ui/ItemPictures.h"
+#include "world/items/GoldenEggShuffler.h"
+
+namespace qv {
+namespace {
+
+class GoldenEggs : public PostRunTest {
+protected:
+    void openWithEggs(int count) {
+        beginRun();
+        stats().eggs = count;
+        giveUpRun();
+    }
+    Point placeOf(std::string_view text) {
+        return shownWithText(driver().stage(), text).at(0)->boundsIn(nullptr).centre();
+    }
+    int eggsBroken() { return player().statistics.getIntValue(PlayerStatsTypes::EGGS_BROKEN); }
+};
+
+TEST_F(GoldenEggs, EachEggTakesOneActionHoweverManyFingersTry) {
+    fillEggsWith("Exp", 1);
+    openWithEggs(3);
+    advance(400);
+    driver().tap(placeOf("SELL FOR 20"));
+    EXPECT_EQ(player().getCoins(), BALANCE) << "the first egg has not arrived";
+
+    advance(400);
+    EXPECT_TRUE(shows("X 2"));
+    const Point sell = placeOf("SELL FOR 20");
+    const Point smash = placeOf("BREAK");
+    driver().press(sell, 0);
+    driver().press(smash, 1);
+    driver().release(sell, 0);
+    driver().release(smash, 1);
+    EXPECT_EQ(player().getCoins(), BALANCE + 20);
+    EXPECT_EQ(eggsBroken(), 0);
+
+    tapText("BREAK");
+    waitFor("1 STAR");
+    EXPECT_TRUE(shows("X 1"));
+    tapText("SELL FOR 20");
+    EXPECT_FALSE(shows("X 0"));
+    waitFor("GAME RESULTS");
+    EXPECT_EQ(stats().exp, 1);
+    EXPECT_EQ(player().getCoins(), BALANCE + 40);
+}
+
+TEST_F(GoldenEggs, AnExtraLifeResumesTheRunAndLeavesTheStockAndTheOtherEggs) {
+    fillEggsWith("ressurect", 1);
+    beginRun();
+    const int life = extraLifeId(c());
+    stats().eggs = 3;
+
+    const auto winALife = [&] {
+        tapText("BREAK");
+        const Millis played = stats().getRunTime();
+        waitFor("EXTRA LIFE");
+        ASSERT_TRUE(advanceUntil([&] { return !c().engine->isPaused; }));
+        const double x = gsc().hero->x;
+        advance(1000);
+        EXPECT_GT(gsc().hero->x, x + 300);
+        EXPECT_NEAR(static_cast<double>(stats().getRunTime() - played), 1000, 100);
+        EXPECT_TRUE(showsPicture(UiTexturesEnum::PAUSE_BTN_IMG));
+    };
+
+    gsc().hero->possibleGameOverByNpc();
+    waitFor("WHAT'S IN THE EGG?");
+    player().powerUps.addPowerUp(life);
+    winALife();
+    EXPECT_EQ(player().powerUps.getPowerUpCount(life), 1);
+    EXPECT_EQ(stats().eggs, 2);
+
+    giveUpRun();
+    winALife();
+    EXPECT_EQ(player().powerUps.getPowerUpCount(life), 1);
+    EXPECT_EQ(gameOvers, 2);
+
+    gsc().hero->possibleGameOverByNpc();
+    tapText("SELL FOR 20");
+    waitFor("GAME RESULTS");
+}
+
+TEST_F(GoldenEggs, WithNothingToWinTheEggStaysToBeSold) {
+    patchContent(host, "worlds.json", R"({"1": {"eggRewards": []}})");
+    openWithEggs(1);
+    tapText("BREAK");
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("holds no reward")));
+    EXPECT_EQ(eggsBroken(), 0);
+    tapText("SELL FOR 20");
+    waitFor("GAME RESULTS");
+}
+
+TEST_F(GoldenEggs, ARewardWithoutATitleIsNamedAfterItsPowerUp) {
+    fillEggsWith("speedUp", 2);
+    openWithEggs(1);
+    const PowerUpEntry& powerUp = *c().cnt->cntPowerUp->getByName("speedUp");
+    player().unlockPowerUp(c().cnt->cntPowerUp->idOf("speedUp"));
+    ec().gameState->goldenEggDrawMachine->initForWorld(ec().gameState->world);
+    tapText("BREAK");
+    waitFor("2 X " + powerUp.title);
+}
+
+TEST_F(GoldenEggs, AnEggInTheLastEggIsOfferedInTurn) {
+    fillEggsWith("Jajko", 1);
+    openWithEggs(1);
+    tapText("BREAK");
+    waitFor("GOLDEN EGG");
+    tapText("SELL FOR 20");
+    waitFor("GAME RESULTS");
+    EXPECT_EQ(gameOvers, 2);
+}
+
+} // namespace
+} // namespace qv

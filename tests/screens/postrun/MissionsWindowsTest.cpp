@@ -1,0 +1,96 @@
+#include "screens/CommonHudComponents.h"
+#include "screens/postrun/PostRunTest.h"
+#include "ui/gauges/ExperienceBarComponent.h"
+
+namespace qv {
+namespace {
+
+class MissionsAfterRun : public PostRunTest {
+protected:
+    void endRunWithMissions(int count) {
+        beginRun();
+        expBefore_ = player().exp;
+        completeMissions(count);
+        giveUpRun();
+    }
+    int expGained() { return player().exp - expBefore_; }
+    bool barIsUp() { return c().windowsManager->commonComponents->experienceBar->visible(); }
+
+private:
+    int expBefore_ = 0;
+};
+
+TEST_F(MissionsAfterRun, TheyArePaidLastFirstWithAStarForEachPointAndReplacedFirstFirst) {
+    useMissions({4, 0, 6, 7, 8, 9});
+    endRunWithMissions(3);
+    waitFor("TASK 3");
+    EXPECT_EQ(expGained(), 0);
+    waitFor("TASK 2");
+    EXPECT_EQ(expGained(), 6);
+    waitFor("TASK 1", 2000);
+    waitFor("NEW MISSIONS");
+    EXPECT_EQ(expGained(), 10);
+    EXPECT_FALSE(barIsUp());
+
+    for (const char* row : {"TASK 1", "TASK 2", "TASK 3"}) {
+        EXPECT_FALSE(shows("OKAY"));
+        waitFor(row, 1500);
+    }
+    waitFor("OKAY");
+    EXPECT_THAT(texts(),
+                testing::IsSupersetOf({testing::StartsWith("TASK 4"), testing::StartsWith("TASK 5"),
+                                       testing::StartsWith("TASK 6")}));
+}
+
+TEST_F(MissionsAfterRun, AHeldFingerHurriesThemAndNeverTheWindowsAfter) {
+    endRunWithMissions(1);
+    press();
+    EXPECT_EQ(c().tweens.globalTimeScale(), 5);
+    release();
+    EXPECT_EQ(c().tweens.globalTimeScale(), 1);
+
+    press();
+    waitFor("NEW MISSION", 1500);
+    EXPECT_EQ(c().tweens.globalTimeScale(), 1);
+    release();
+    press();
+    waitFor("OKAY", 500);
+    release();
+    tapText("OKAY");
+    waitFor("GAME RESULTS");
+    press();
+    EXPECT_EQ(c().tweens.globalTimeScale(), 1);
+}
+
+TEST_F(MissionsAfterRun, TheWatchdogPaysOnceAndLeavesNothingBehind) {
+    useMissions({4, 5, 30, 7, 8, 9});
+    for (const Millis stallAt : {500, 900, 2500}) {
+        SCOPED_TRACE(stallAt);
+        gameOvers = 0;
+        endRunWithMissions(3);
+        advance(stallAt);
+        host.clock.advance(11'000);
+        waitFor("NEW MISSIONS", 600);
+        EXPECT_FALSE(barIsUp());
+        EXPECT_FALSE(showsPicture(UiTexturesEnum::STAR_IMG));
+
+        advance(12'000);
+        EXPECT_FALSE(barIsUp());
+        EXPECT_EQ(expGained(), 39);
+        EXPECT_EQ(gameOvers, 2);
+    }
+}
+
+TEST_F(MissionsAfterRun, WithTooFewLeftToHandOutTheChainGoesOnByItself) {
+    for (const std::vector<int>& rewards : {std::vector{1, 1, 1}, std::vector{1, 1, 1, 1}}) {
+        useMissions(rewards);
+        endRunWithMissions(3);
+        waitFor("GAME RESULTS", 20'000);
+        EXPECT_EQ(missions().active.size(), rewards.size() - 3);
+        EXPECT_THAT(missions().finishedMissions, testing::IsEmpty());
+        EXPECT_FALSE(shows("NEW MISSIONS"));
+    }
+}
+
+} // namespace
+} // namespace qv

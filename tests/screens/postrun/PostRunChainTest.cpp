@@ -1,0 +1,89 @@
+#include "screens/postrun/PostRunTest.h"
+
+namespace qv {
+namespace {
+
+using testing::Bool;
+
+/// Eggs, completed missions, a player one point short of a level, and a level's worth of stars.
+using RunHaul = std::tuple<bool, bool, bool, bool>;
+
+class PostRunChain : public PostRunTest, public testing::WithParamInterface<RunHaul> {
+protected:
+    /// Waits for a window, which must be the only one of the chain on the screen.
+    void expectWindow(const std::string& title) {
+        waitFor(title);
+        advance(400);
+        for (const char* other : {"WHAT'S IN THE EGG?", "MISSION COMPLETED", "NEW MISSIONS",
+                                  "LEVEL UP", "GAME RESULTS"}) {
+            EXPECT_EQ(shows(other), other == title) << other << " beside " << title;
+        }
+    }
+
+    /// Sits through a ceremony for each level that `exp` makes due, and returns their rewards.
+    int celebrateLevelsUpTo(int exp) {
+        int rewards = 0;
+        for (; level(reached_ + 1).reqExp <= exp; ++reached_) {
+            expectWindow("LEVEL UP");
+            waitFor(std::to_string(reached_ + 1));
+            tapText("OK");
+            EXPECT_EQ(player().levelId, reached_);
+            EXPECT_TRUE(advanceUntil([&] { return player().levelId == reached_ + 1; }));
+            rewards += level(reached_ + 1).coinReward;
+        }
+        return rewards;
+    }
+
+    int reached_ = LEVEL;
+};
+
+TEST_P(PostRunChain, ShowsEachWindowInTurnAndPaysEverythingOnce) {
+    const auto [eggs, missionsDone, nearLevel, manyStars] = GetParam();
+    fillEggsWith("Moneta", 15);
+    beginRun();
+    player().exp = nearLevel ? level(LEVEL + 1).reqExp - 1 : player().exp;
+    stats().coins = 30;
+    stats().exp = manyStars ? 80 : 0;
+    stats().eggs = eggs ? 2 : 0;
+    completeMissions(missionsDone ? 2 : 0);
+    int exp = player().exp;
+    int coins = BALANCE + stats().coins;
+    const int runExp = stats().exp;
+    giveUpRun();
+
+    if (eggs) {
+        expectWindow("WHAT'S IN THE EGG?");
+        tapText("SELL FOR 20");
+        EXPECT_EQ(player().getCoins(), BALANCE + 20);
+        tapText("BREAK");
+        waitFor("15 COINS");
+        EXPECT_EQ(player().getCoins(), BALANCE + 20);
+        coins += 20 + 15;
+    }
+    if (missionsDone) {
+        expectWindow("MISSION COMPLETED");
+        exp += 4 + 5;
+        coins += celebrateLevelsUpTo(exp);
+        expectWindow("NEW MISSIONS");
+        tapText("OKAY");
+    }
+    expectWindow("GAME RESULTS");
+    tapPicture(UiTexturesEnum::PLAY_IMG);
+    exp += runExp;
+    coins += celebrateLevelsUpTo(exp);
+    waitFor("TAP TO PLAY");
+
+    EXPECT_EQ(gameOvers, 1 + (eggs ? 1 : 0) + (missionsDone ? 2 : 0));
+    boot();
+    EXPECT_EQ(player().getCoins(), coins);
+    EXPECT_EQ(player().exp, exp);
+    EXPECT_EQ(player().levelId, reached_);
+    EXPECT_EQ(player().missions.completedNum, missionsDone ? 2 : 0);
+    EXPECT_EQ(missions().active.size(), 3);
+    EXPECT_EQ(player().statistics.getIntValue(PlayerStatsTypes::EGGS_BROKEN), eggs ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryHaul, PostRunChain, testing::Combine(Bool(), Bool(), Bool(), Bool()));
+
+} // namespace
+} // namespace qv
