@@ -1,6 +1,5 @@
 #include "screens/profile/ProgressSection.h"
 
-#include "app/Console.h"
 #include "app/Context.h"
 #include "app/GStats.h"
 #include "app/content/Content.h"
@@ -36,13 +35,8 @@ ProgressSection::ProgressSection(Context& c) : ProfileSection(c) {
 void ProgressSection::appendInventory() {
     const auto row = std::make_shared<Container>();
     for (const int id : c.cnt->cntPowerUp->inventoryPowerups) {
-        const PowerUpEntry* entry = c.cnt->cntPowerUp->getById(id);
-        if (entry == nullptr) {
-            Console::logError("The inventory lists an unknown power-up:", id);
-            continue;
-        }
         const double left = row->width() + JAB_GAP;
-        jabs_.push_back(row->add<PowerUpSmallWidget>(c, *entry, id));
+        jabs_.push_back(row->add<PowerUpSmallWidget>(c, c.cnt->cntPowerUp->entries.at(id), id));
         jabs_.back()->setX(left);
     }
     if (!jabs_.empty()) {

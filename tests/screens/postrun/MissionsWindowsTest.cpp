@@ -1,5 +1,6 @@
 #include "screens/CommonHudComponents.h"
 #include "screens/postrun/PostRunTest.h"
+#include "support/Folders.h"
 #include "ui/gauges/ExperienceBarComponent.h"
 
 namespace qv {
@@ -79,6 +80,19 @@ TEST_F(MissionsAfterRun, TheWatchdogPaysOnceAndLeavesNothingBehind) {
         EXPECT_EQ(expGained(), 39);
         EXPECT_EQ(gameOvers, 2);
     }
+}
+
+TEST_F(MissionsAfterRun, TheLargestRewardOfTheGameDoesNotWakeTheWatchdog) {
+    const auto shipped =
+        nlohmann::json::parse(MemoryFiles().read(buildFolder() + "/content/missions.json"));
+    int largest = 0;
+    for (const auto& mission : shipped.at("missions")) {
+        largest = std::max(largest, mission.at("reward").get<int>());
+    }
+    useMissions({1, largest, 1});
+    endRunWithMissions(2);
+    waitFor("TASK 1");
+    EXPECT_EQ(expGained(), largest);
 }
 
 TEST_F(MissionsAfterRun, WithTooFewLeftToHandOutTheChainGoesOnByItself) {
