@@ -36,7 +36,12 @@ MissionHud::MissionHud(Context& c, EngineContext& ec, const HudWindow& hudWnd)
 
 void MissionHud::onMissionComplete(int id) {
     if (hudWnd_.isAnyWindowPoppedUp) {
-        c.timers.after(*this, RETRY_DELAY, [this, id] { onMissionComplete(id); });
+        c.timers.after(*this, RETRY_DELAY, [this, id] {
+            // One that a golden egg completed has been shown and paid before the next run.
+            if (findMission(id)) {
+                onMissionComplete(id);
+            }
+        });
     } else if (row_->visible()) {
         finishedMissionsToShow_.push(id);
     } else {
@@ -44,13 +49,15 @@ void MissionHud::onMissionComplete(int id) {
     }
 }
 
-void MissionHud::showMission(int id) {
+std::shared_ptr<BaseMission> MissionHud::findMission(int id) const {
     // A mission reports its completion before it joins the finished ones.
     const Missions& missions = *ec_.gameState->gsc.missions;
-    auto mission = missions.getFinishedMissionByBaseId(id);
-    if (!mission) {
-        mission = missions.getActiveMissionByBaseId(id);
-    }
+    const auto finished = missions.getFinishedMissionByBaseId(id);
+    return finished ? finished : missions.getActiveMissionByBaseId(id);
+}
+
+void MissionHud::showMission(int id) {
+    const auto mission = findMission(id);
     if (!mission) {
         Console::logError("No such mission in active nor finished lists:", id);
         return;

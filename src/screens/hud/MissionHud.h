@@ -7,6 +7,7 @@
 
 namespace qv {
 
+class BaseMission;
 class Context;
 class EngineContext;
 class FinishedMissionComponent;
@@ -27,6 +28,7 @@ private:
     static constexpr double VOLUME = 0.4;
 
     void onMissionComplete(int id);
+    std::shared_ptr<BaseMission> findMission(int id) const;
     void showMission(int id);
     void showNext();
 

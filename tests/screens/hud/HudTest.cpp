@@ -104,6 +104,22 @@ TEST_F(Hud, MissionBannersWaitForThePauseAndThenTakeTurns) {
     EXPECT_THAT(missionBanner(), testing::IsEmpty());
 }
 
+TEST_F(Hud, AMissionCompletedAndPaidBehindTheWindowsGetsNoBannerInTheNextRun) {
+    runAt(1);
+    Missions& missions = *gsc().missions;
+    hud().gameOver();
+    for (int coin = 0; coin < 10; ++coin) {
+        missions.dispatch(MissionTypes::GRAB_COLLECTABLE, std::string_view("Moneta"));
+    }
+    ASSERT_EQ(missions.missionToProcess, 1);
+    missions.processFinishedMission(*missions.finishedMissions.front());
+    missions.init();
+    hud().powerUpChosen();
+    advance(800);
+    EXPECT_THAT(missionBanner(), testing::IsEmpty());
+    EXPECT_THAT(errors(), testing::IsEmpty());
+}
+
 TEST_F(Hud, AHintThatHasEndedNeverShowsLate) {
     runAt(1);
     run().showTutorialJump_3();
