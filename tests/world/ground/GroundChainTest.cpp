@@ -95,6 +95,23 @@ TEST_F(GroundChain, OnePushTakesAwayHalfOfTheOverlap) {
     EXPECT_EQ(hero().vy, hero().startvy);
 }
 
+TEST_F(GroundChain, AHeadInTheEarthIsPushedDownTowardsItsUnderside) {
+    bootBare();
+    BlockGroundElement& flat = *ground().createElement(1);
+    // Only the head reaches the block.
+    hero().downOffsets = hero().rightOffsets = {{-1000, 0}};
+    // In the open air, then on mask rows 100 and 250 of 255.
+    for (const auto& [depth, push] : {std::pair{20, 0}, {200, 155}, {500, 5}}) {
+        hero().x = flat.x;
+        hero().y = flat.y + depth - hero().upOffsets.front().y;
+        hero().updateCollisionPoints();
+        hero().fsm->currentState = FSM::JUMPING;
+        flat.deepCheck(hero());
+        EXPECT_EQ(hero().upPoints.front().y, flat.y + depth + push);
+        EXPECT_EQ(hero().fsm->is(FSM::JUMPING), push == 0) << depth;
+    }
+}
+
 TEST_F(GroundChain, APhaseLastsItsLengthPlusTheWholeAdditionPlusOne) {
     patchWorld(R"({"modules": []})");
     boot(veteran());
