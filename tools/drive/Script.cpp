@@ -1,6 +1,8 @@
 #include "drive/Script.h"
 
 #include "drive/Situations.h"
+#include "drive/Staging.h"
+#include "support/ContentPatch.h"
 
 #include <fstream>
 #include <iostream>
@@ -77,6 +79,11 @@ bool Script::runSetting(const std::string& command, Arguments& arguments) {
         const auto coins = static_cast<int>(arguments.number(0));
         const std::string more = arguments.rest();
         rig().setSave(GameRig::veteran(level, coins, more.empty() ? "{}" : more));
+    } else if (command == "bare") {
+        useBareFlatWorld(rig().host);
+    } else if (command == "content") {
+        const std::string file = arguments.word();
+        patchContent(rig().host, file, arguments.rest());
     } else if (command == "online") {
         rig().host.device.online = true;
     } else if (command == "noservices") {
@@ -119,6 +126,18 @@ bool Script::runAction(const std::string& command, Arguments& a) {
              const std::string situation = a.word();
              arrange(game(), situation, static_cast<int>(a.number(0)));
          }},
+        {"put",
+         [&] {
+             const std::string id = a.word();
+             const double ahead = a.number();
+             putInTheWay(game(), id, ahead, a.number(0));
+         }},
+        {"meet",
+         [&] {
+             const std::string npcId = a.word();
+             meet(game(), npcId, a.number());
+         }},
+        {"waitstate", [&] { waitForState(game(), a.word()); }},
         {"back", [&] { game().driver().back(); }},
         {"background", [&] { game().driver().setActive(false); }},
         {"foreground", [&] { game().driver().setActive(true); }},

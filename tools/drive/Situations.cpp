@@ -44,6 +44,8 @@ void arrange(GameRig& game, const std::string& situation, int amount) {
         {"tutorialend", [&] { game.c().windowsManager->enterTutorialFinished(); }},
         {"energy", [&] { run.hero->energy = amount; }},
         {"powerup", [&] { run.powerUp->useCollectablePowerUp(amount); }},
+        {"jab", [&] { run.powerUp->addPowerUp(amount); }},
+        {"usejab", [&] { run.powerUp->usePowerUp(amount); }},
         {"caught", [&] { run.hero->possibleGameOverByNpc(); }},
         {"recordbanner", [&] { hud.hopNotify(amount); }},
         {"missionbanner", [&] { hud.missionComplete(run.missions->active.at(slot)->baseId); }},
