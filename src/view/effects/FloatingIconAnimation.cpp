@@ -9,6 +9,12 @@
 
 namespace qv {
 
+FloatingIconAnimation::FloatingIconAnimation(Context& c)
+    : c_(c), flight_(c.tweens.over(*this, 0)
+                         .value(0, 1, [this](double share) { moveIcon(share); })
+                         .ease(Ease::SineOut)
+                         .paused()) {}
+
 bool FloatingIconAnimation::play(Node& icon, const CollectableEntry& entity, Callback onComplete) {
     FlightHud* hud = c_.engine->ec.flightHud;
     const auto target = hud != nullptr ? hud->flyTarget(entity.type) : std::nullopt;
@@ -19,15 +25,18 @@ bool FloatingIconAnimation::play(Node& icon, const CollectableEntry& entity, Cal
     hud->flightLayer().addChild(icon.shared_from_this());
     icon.setWidth(onScreen.width * ICON_SHRINK);
     icon.setScaleY(icon.scaleX());
-    icon.setPosition(onScreen.centre().x, onScreen.centre().y);
 
-    const double distance = std::hypot(target->x - icon.x(), target->y - icon.y());
-    c_.tweens.to(flight_, icon, distance * SECONDS_PER_UNIT)
-        .x(target->x)
-        .y(target->y)
-        .ease(Ease::SineOut)
-        .onComplete(std::move(onComplete));
+    icon_ = &icon;
+    from_ = onScreen.centre();
+    to_ = *target;
+    moveIcon(0);
+    const double distance = std::hypot(to_.x - from_.x, to_.y - from_.y);
+    flight_.duration(distance * SECONDS_PER_UNIT).onComplete(std::move(onComplete)).restart();
     return true;
+}
+
+void FloatingIconAnimation::moveIcon(double share) {
+    icon_->setPosition(std::lerp(from_.x, to_.x, share), std::lerp(from_.y, to_.y, share));
 }
 
 } // namespace qv

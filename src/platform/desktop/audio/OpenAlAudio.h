@@ -37,16 +37,26 @@ public:
     void stop(Channel channel) override;
     void stopAll() override;
 
-    /// Keeps tracks and repeats going and frees the channels of ended sounds. Call it every frame.
+    /// Starts the effects played since the last call, keeps tracks and repeats going, and frees the
+    /// channels of ended sounds. Call it every frame.
     void update();
     /// The next stretch of the loopback output, as interleaved stereo.
     std::vector<float> mix(std::size_t frames);
 
 private:
+    /// An effect that waits for `update`, which spares whoever plays it the device's locks and
+    /// allocations.
+    struct Cue {
+        Channel channel;
+        std::shared_ptr<Sound> effect;
+        PlayOptions options;
+    };
+
     bool hasFreeChannel(bool forTrack) const;
 
     std::shared_ptr<SoundDevice> device_;
     std::map<Channel, std::unique_ptr<Voice>> voices_;
+    std::vector<Cue> cues_;
     std::uint64_t lastChannel_ = 0;
 };
 
