@@ -57,9 +57,10 @@ void Runtime::advanceFrame() {
 }
 
 void Runtime::render() {
-    host.renderer.beginFrame(stage_->stageWidth(), stage_->stageHeight(), STAGE_COLOR);
-    errors.guard(
-        [&] { drawCalls_ = painter_.paint(*stage_, stage_->stageWidth(), stage_->stageHeight()); });
+    errors.guard([&] {
+        host.renderer.beginFrame(stage_->stageWidth(), stage_->stageHeight(), STAGE_COLOR);
+        drawCalls_ = painter_.paint(*stage_, stage_->stageWidth(), stage_->stageHeight());
+    });
     host.renderer.endFrame();
 }
 

@@ -14,14 +14,14 @@ from bake.jobs import BakeError
 from bake.packing import pack
 
 
-def build(pictures):
+def build(pictures, page="ui.png"):
     """The page and {name: (left, top, right, bottom)}."""
     files = build_atlas("ui", "ui", [pictures])
     boxes = {}
     for each in ElementTree.fromstring(files["ui.xml"]):
         x, y, width, height = (int(each.get(key)) for key in ("x", "y", "width", "height"))
         boxes[each.get("name")] = (x, y, x + width, y + height)
-    return files["ui.png"], boxes
+    return files[page], boxes
 
 
 class Packing(unittest.TestCase):
@@ -49,7 +49,9 @@ class Atlas(unittest.TestCase):
         pictures = {f"tile{n}": Image.new("RGBA", (21 + n, 40 - n), (20 * n, 250 - 20 * n, 9, 255))
                     for n in range(12)}
         page, boxes = build(pictures)
+        half_page, _ = build(pictures, "ui_half.png")
         mipmap = np.asarray(page.reduce(4))
+        self.assertEqual(half_page.reduce(2).tobytes(), mipmap.tobytes())
 
         for name, picture in pictures.items():
             self.assertEqual(page.crop(boxes[name]).tobytes(), picture.tobytes())

@@ -22,7 +22,7 @@ constexpr std::string_view ARM = R"({
 class Skeletons : public RuntimeTest {
 protected:
     std::shared_ptr<SkeletonData> read(std::string_view json) {
-        const TextureAtlas atlas({"", {{"open", {0, 0, 5, 5}}}},
+        const TextureAtlas atlas({.regions = {{"open", {0, 0, 5, 5}}}},
                                  runtime.host.renderer.createTexture(filledBitmap(8, 8), {}));
         return std::make_shared<SkeletonData>(json, atlas, 0.5, "arm.json");
     }

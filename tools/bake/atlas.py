@@ -1,4 +1,4 @@
-"""Builds a texture atlas: one picture and its XML description.
+"""Builds a texture atlas: one picture, the same at half size, and their XML description.
 
 Each texture lies in a cell whose edges fall on the texel grid of the quarter-size mipmap, at least
 half such a texel from the cell's edge, and its outermost pixels are repeated to fill the cell. Down
@@ -18,6 +18,9 @@ MARGIN = GRID // 2
 # A solid edge meets another picture's, where any leak is a seam: it stays clean one mipmap further.
 SOLID_EDGE_MARGIN = 2 * GRID
 WHITE_SIDE = 8
+# The art is drawn for a screen 1536 pixels high. Up to about half of that, the game makes do with
+# the half-size page, at a quarter of the memory.
+HALF_SIZE_SCREEN_HEIGHT = 800
 
 
 def build_atlas(atlas, stem, groups):
@@ -29,14 +32,22 @@ def build_atlas(atlas, stem, groups):
     size, places = pack({name: cell.size for name, cell in cells.items()})
 
     page = Image.new("RGBA", size)
-    root = ElementTree.Element("TextureAtlas", imagePath=f"{stem}.png")
+    half_page = Image.new("RGBA", _halved(size))
+    root = ElementTree.Element("TextureAtlas", imagePath=f"{stem}.png",
+                               halfImagePath=f"{stem}_half.png",
+                               halfUpToScreenHeight=str(HALF_SIZE_SCREEN_HEIGHT))
     for name, picture in sorted(pictures.items()):
         page.paste(cells[name], places[name])
+        # Cell by cell, since the filter reaches further than the margins. It is sharper than a
+        # mipmap's, which makes up for the textures that the game shows enlarged.
+        half_page.paste(cells[name].resize(_halved(cells[name].size), Image.LANCZOS),
+                        _halved(places[name]))
         x, y = (each + margins[name] for each in places[name])
         ElementTree.SubElement(root, "SubTexture", name=name, x=str(x), y=str(y),
                                width=str(picture.width), height=str(picture.height))
     ElementTree.indent(root)
-    return {f"{stem}.png": page, f"{stem}.xml": ElementTree.tostring(root, "unicode") + "\n"}
+    return {f"{stem}.png": page, f"{stem}_half.png": half_page,
+            f"{stem}.xml": ElementTree.tostring(root, "unicode") + "\n"}
 
 
 def merge(groups):
@@ -57,6 +68,10 @@ def bleed(picture):
     clear = pixels[..., 3] == 0
     pixels[clear, :3] = colours[clear, :3]
     return Image.fromarray(pixels)
+
+
+def _halved(pair):
+    return (pair[0] // 2, pair[1] // 2)
 
 
 def _margin(picture):

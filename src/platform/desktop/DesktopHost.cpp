@@ -6,6 +6,7 @@
 #include "platform/desktop/FramePacer.h"
 
 #include <SDL_events.h>
+#include <malloc.h>
 
 #include <random>
 #include <thread>
@@ -17,6 +18,16 @@ using SteadyClock = std::chrono::steady_clock;
 
 // While the display is stopped, events, tweens and audio are served this often.
 constexpr std::chrono::milliseconds IDLE_WAKE_INTERVAL{50};
+
+/// Left to itself, the C library raises this limit to the largest block yet freed, and from then on
+/// keeps the memory of every decoded picture for good.
+void returnLargeBlocksWhenFreed() {
+#ifdef M_MMAP_THRESHOLD
+    constexpr int LARGE_BLOCK_BYTES = 512 * 1024;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+    mallopt(M_TRIM_THRESHOLD, 4 * LARGE_BLOCK_BYTES);
+#endif
+}
 
 bool isWindowEvent(const SDL_Event& event, SDL_WindowEventID kind) {
     return event.type == SDL_WINDOWEVENT && event.window.event == kind;
@@ -39,6 +50,7 @@ DesktopHost::DesktopHost(const DesktopSettings& settings)
       window_(settings.title, settings.windowSize, GlWindow::Place::OnDisplay), renderer_(window_),
       files_(DiskFiles::installed(settings.maker, settings.application)),
       audio_(OpenAlAudio::Output::Speakers) {
+    returnLargeBlocksWhenFreed();
     setIcon(files_.applicationPath(settings.iconPath));
     matchVsyncToDisplay();
 }
@@ -48,6 +60,10 @@ Host DesktopHost::host() {
 }
 
 void DesktopHost::run(Runtime& runtime) {
+    runUntil(runtime, [] { return false; });
+}
+
+void DesktopHost::runUntil(Runtime& runtime, const std::function<bool()>& done) {
     DesktopInput input(window_, runtime);
     FramePacer pacer;
     while (!runtime.hasExited()) {
@@ -68,11 +84,14 @@ void DesktopHost::run(Runtime& runtime) {
             pacer.frameBegan(now);
             runtime.advanceFrame();
         }
+        audio_.update();
         if (runtime.isDisplayRunning() ? frameDue : uncovered) {
             runtime.render();
             window_.present();
         }
-        audio_.update();
+        if (frameDue && done()) {
+            return;
+        }
         sleepUntilNeeded(runtime, pacer);
     }
 }

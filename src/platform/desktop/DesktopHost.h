@@ -36,6 +36,8 @@ public:
     PixelSize screenSize() const { return window_.pixelSize(); }
     /// Serves the runtime until it exits.
     void run(Runtime& runtime);
+    /// The same, but it also returns once `done`, which is asked after every frame, says so.
+    void runUntil(Runtime& runtime, const std::function<bool()>& done);
 
 private:
     void setIcon(const std::string& path);

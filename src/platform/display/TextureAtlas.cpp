@@ -14,6 +14,10 @@ namespace {
 // The bake gives every atlas one plain white region whose name starts like this.
 constexpr std::string_view WHITE_REGION_PREFIX = "white_";
 
+Bitmap readPage(const Host& host, const std::string& path) {
+    return host.pictures.decode(host.files.read(path), path);
+}
+
 } // namespace
 
 AtlasDescription AtlasDescription::parse(std::string_view xml, const std::string& path) {
@@ -22,7 +26,10 @@ AtlasDescription AtlasDescription::parse(std::string_view xml, const std::string
         throw FileError(path, result.description());
     }
     const pugi::xml_node root = document.document_element();
-    AtlasDescription description{root.attribute("imagePath").as_string(), {}};
+    AtlasDescription description{.imagePath = root.attribute("imagePath").as_string(),
+                                 .halfImagePath = root.attribute("halfImagePath").as_string(),
+                                 .halfUpToScreenHeight =
+                                     root.attribute("halfUpToScreenHeight").as_int()};
     if (description.imagePath.empty()) {
         throw FileError(path, "the atlas names no picture");
     }
@@ -41,15 +48,21 @@ AtlasDescription AtlasDescription::parse(std::string_view xml, const std::string
 
 TextureAtlas TextureAtlas::load(const Host& host, const std::string& path) {
     AtlasDescription description = AtlasDescription::parse(host.files.read(path), path);
-    const std::string picturePath = path.substr(0, path.rfind('/') + 1) + description.imagePath;
-    Bitmap picture = host.pictures.decode(host.files.read(picturePath), picturePath);
+    const std::string folder = path.substr(0, path.rfind('/') + 1);
+    std::string picturePath = folder + description.imagePath;
+    TextureOptions options{.mipmaps = true};
+    if (!description.halfImagePath.empty()) {
+        options.halfOf = {description.halfUpToScreenHeight,
+                          [host, picturePath] { return readPage(host, picturePath); }};
+        picturePath = folder + description.halfImagePath;
+    }
+    auto page = host.renderer.createTexture(readPage(host, picturePath), std::move(options));
     for (const auto& [name, region] : description.regions) {
-        if (region.right() > picture.width || region.bottom() > picture.height) {
+        if (region.right() > page->width || region.bottom() > page->height) {
             throw FileError(path, "the texture \"" + name + "\" lies outside the picture");
         }
     }
-    return {std::move(description),
-            host.renderer.createTexture(std::move(picture), {.mipmaps = true})};
+    return {std::move(description), std::move(page)};
 }
 
 TextureAtlas::TextureAtlas(AtlasDescription description, std::shared_ptr<GpuTexture> page)

@@ -16,6 +16,9 @@ struct AtlasDescription {
     static AtlasDescription parse(std::string_view xml, const std::string& path);
 
     std::string imagePath;
+    /// The same picture at half size, if there is one, and the screens on which it will do.
+    std::string halfImagePath;
+    int halfUpToScreenHeight = 0;
     std::map<std::string, Rect, std::less<>> regions;
 };
 

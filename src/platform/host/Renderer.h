@@ -5,6 +5,7 @@
 #include "platform/core/Units.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -20,8 +21,21 @@ enum class BlendMode {
     None,
 };
 
+/// A picture of which a small screen needs only a half-size copy.
+struct FullPicture {
+    /// In pixels: the highest screen for which the copy will do.
+    int screenHeight = 0;
+    std::function<Bitmap()> read;
+};
+
 struct TextureOptions {
     bool mipmaps = false;
+    /// The bitmap is the copy of this picture. The texture has the picture's size from the start,
+    /// and the renderer reads the picture itself once the screen calls for it.
+    std::optional<FullPicture> halfOf;
+
+    /// How many times as wide and high as the bitmap the texture is.
+    int enlargement() const { return halfOf ? 2 : 1; }
 };
 
 /// A picture held by the renderer, which must outlive it.

@@ -1,6 +1,7 @@
 #include "platform/PlatformFixtures.h"
 #include "platform/display/ColorMatrixFilter.h"
 #include "platform/display/Image.h"
+#include "platform/display/TextureAtlas.h"
 #include "platform/display/TiledImage.h"
 #include "platform/text/BuiltInFont.h"
 #include "platform/text/TextField.h"
@@ -168,6 +169,27 @@ TEST_F(Rendering, AStageOfAnotherShapeIsLetterboxedWithItsClips) {
     EXPECT_THAT(litArea(driver.screenshot()), isRect(0, 8, 64, 32));
     group->setClipRect(Rect{4, 2, 8, 4});
     EXPECT_THAT(litArea(driver.screenshot()), isRect(8, 12, 16, 8));
+}
+
+TEST_F(Rendering, AnAtlasShowsItsHalfSizePageUntilTheScreenCallsForTheFullOne) {
+    const auto png = [this](int side, Pixel color) {
+        return runtime.host.pictures.encodePng(filledBitmap(side, side, color));
+    };
+    host.files.overlay("a/full.png", png(16, {0, 200, 0, 255}));
+    host.files.overlay("a/half.png", png(8, {200, 0, 0, 255}));
+    host.files.overlay("a/a.xml", R"(
+        <TextureAtlas imagePath="full.png" halfImagePath="half.png" halfUpToScreenHeight="40">
+            <SubTexture name="all" width="16" height="16"/>
+        </TextureAtlas>)");
+    stage.add<Image>(
+        TextureAtlas::load(runtime.host, host.files.applicationPath("a/a.xml")).getTexture("all"));
+
+    runtime.resize(64, 40);
+    EXPECT_THAT(litArea(driver.screenshot()), isRect(0, 4, 16, 16));
+    EXPECT_THAT(cornerPixel(), isRgb(200, 0, 0));
+    runtime.resize(64, 48);
+    EXPECT_THAT(litArea(driver.screenshot()), isRect(0, 0, 16, 16));
+    EXPECT_THAT(cornerPixel(), isRgb(0, 200, 0));
 }
 
 } // namespace

@@ -18,10 +18,10 @@ int bigEndianAt(std::string_view bytes, std::size_t offset) {
 
 } // namespace
 
-std::shared_ptr<GpuTexture> BlindRenderer::createTexture(Bitmap bitmap, TextureOptions) {
+std::shared_ptr<GpuTexture> BlindRenderer::createTexture(Bitmap bitmap, TextureOptions options) {
     auto texture = std::make_shared<GpuTexture>();
-    texture->width = bitmap.width;
-    texture->height = bitmap.height;
+    texture->width = bitmap.width * options.enlargement();
+    texture->height = bitmap.height * options.enlargement();
     return texture;
 }
 

@@ -91,7 +91,11 @@ GlRenderer::~GlRenderer() {
 }
 
 std::shared_ptr<GpuTexture> GlRenderer::createTexture(Bitmap bitmap, TextureOptions options) {
-    return std::make_shared<GlTexture>(std::move(bitmap), options);
+    auto texture = std::make_shared<GlTexture>(std::move(bitmap), options);
+    if (options.halfOf) {
+        halved_.push_back(texture);
+    }
+    return texture;
 }
 
 void GlRenderer::beginFrame(int stageWidth, int stageHeight, Rgb background) {
@@ -99,6 +103,7 @@ void GlRenderer::beginFrame(int stageWidth, int stageHeight, Rgb background) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glClearColor(share(background >> 16), share(background >> 8), share(background), 1);
     beginTarget({stageWidth, stageHeight}, window_.pixelSize());
+    suitTexturesToScreen();
 }
 
 void GlRenderer::draw(const DrawState& state, std::span<const Vertex> vertices) {
@@ -155,6 +160,13 @@ void GlRenderer::beginTarget(PixelSize stage, PixelSize target) {
     setWindowRect(glViewport, letterbox_.area(), target.height);
     glDisable(GL_SCISSOR_TEST);
     glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlRenderer::suitTexturesToScreen() {
+    std::erase_if(halved_, [](const auto& texture) { return texture.expired(); });
+    for (const auto& texture : halved_) {
+        texture.lock()->suitScreen(letterbox_.area().height);
+    }
 }
 
 void GlRenderer::setClip(const std::optional<Rect>& clip) const {

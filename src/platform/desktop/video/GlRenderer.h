@@ -28,6 +28,7 @@ public:
 
 private:
     void beginTarget(PixelSize stage, PixelSize target);
+    void suitTexturesToScreen();
     void setClip(const std::optional<Rect>& clip) const;
 
     const GlWindow& window_;
@@ -36,6 +37,8 @@ private:
     unsigned indexBuffer_ = 0;
     unsigned framebuffer_ = 0;
     std::optional<GlTexture> picture_;
+    // The textures that began as half-size copies.
+    std::vector<std::weak_ptr<GlTexture>> halved_;
 
     PixelSize target_;
     Letterbox letterbox_{{1, 1}, {1, 1}};

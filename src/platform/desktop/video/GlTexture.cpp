@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <stdexcept>
+#include <utility>
 
 namespace qv {
 namespace {
@@ -32,41 +33,59 @@ bool canHaveMipmaps(int width, int height) {
 
 } // namespace
 
-GlTexture::GlTexture(Bitmap bitmap, TextureOptions options) : opaque_(premultiply(bitmap.pixels)) {
-    upload(bitmap.width, bitmap.height, bitmap.pixels.data());
-    // Freed before the mip levels take their memory.
-    bitmap = {};
-    if (options.mipmaps && canHaveMipmaps(width, height)) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-        // Blending two levels would double the cost of every pixel.
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    }
+GlTexture::GlTexture(Bitmap bitmap, TextureOptions options) : options_(std::move(options)) {
+    width = bitmap.width * options_.enlargement();
+    height = bitmap.height * options_.enlargement();
+    load(std::move(bitmap));
 }
 
 GlTexture::GlTexture(int pixelsWide, int pixelsHigh) {
-    upload(pixelsWide, pixelsHigh, nullptr);
+    width = pixelsWide;
+    height = pixelsHigh;
+    upload(width, height, nullptr, false);
 }
 
 GlTexture::~GlTexture() {
     glDeleteTextures(1, &name_);
 }
 
-void GlTexture::upload(int pixelsWide, int pixelsHigh, const Pixel* pixels) {
+void GlTexture::suitScreen(double screenHeight) {
+    if (options_.halfOf && screenHeight > options_.halfOf->screenHeight) {
+        // Given up first, so that a picture that cannot be read is tried only once.
+        load(std::exchange(options_.halfOf, std::nullopt)->read());
+    }
+}
+
+void GlTexture::load(Bitmap bitmap) {
+    const bool mipmaps = options_.mipmaps && canHaveMipmaps(bitmap.width, bitmap.height);
+    opaque_ = premultiply(bitmap.pixels);
+    upload(bitmap.width, bitmap.height, bitmap.pixels.data(), mipmaps);
+    // Freed before the mip levels take their memory.
+    bitmap = {};
+    if (mipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+}
+
+void GlTexture::upload(int pixelsWide, int pixelsHigh, const Pixel* pixels, bool mipmaps) {
     GLint longestSide = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &longestSide);
     if (pixelsWide < 1 || pixelsHigh < 1 || pixelsWide > longestSide || pixelsHigh > longestSide) {
         throw std::runtime_error(
             fmt::format("OpenGL cannot hold a picture of {} by {}", pixelsWide, pixelsHigh));
     }
-    width = pixelsWide;
-    height = pixelsHigh;
+    glDeleteTextures(1, &name_);
     glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    // Blending two mip levels would double the cost of every pixel. The filter is set before the
+    // pixels so that the driver makes room for all levels at once, and need not copy the first.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixelsWide, pixelsHigh, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels);
 }
 
 } // namespace qv

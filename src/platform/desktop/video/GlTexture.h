@@ -18,10 +18,14 @@ public:
     unsigned name() const { return name_; }
     /// Whether no pixel lets anything through.
     bool isOpaque() const { return opaque_; }
+    /// Exchanges a half-size copy for the full picture if a screen this high calls for it.
+    void suitScreen(double screenHeight);
 
 private:
-    void upload(int pixelsWide, int pixelsHigh, const Pixel* pixels);
+    void load(Bitmap bitmap);
+    void upload(int pixelsWide, int pixelsHigh, const Pixel* pixels, bool mipmaps);
 
+    TextureOptions options_;
     unsigned name_ = 0;
     bool opaque_ = false;
 };
