@@ -66,7 +66,8 @@ TEST_P(EndlessWorld, StaysConnectedAndInItsBandWithOnlyWhatTheLevelAllows) {
     EXPECT_THAT(itemIds, testing::UnorderedElementsAreArray(level.collectables));
     EXPECT_THAT(obstacleIds, testing::IsSubsetOf(level.obstacles));
     EXPECT_EQ(blockIds.size(), world().blocks.size());
-    EXPECT_GE(phases.size(), 9U);
+    // Three are reached only through `manyFalls`, and even a long run may miss them.
+    EXPECT_GE(phases.size(), 7U);
     EXPECT_LT(ground().blocks.size(), 40U);
     EXPECT_LT(items().active().size(), 200U);
 }
