@@ -6,14 +6,42 @@
 
 namespace qv {
 
-void patchContent(HeadlessHost& host, std::string_view file, std::string_view patch) {
+namespace {
+
+template <class Edit>
+void editContent(HeadlessHost& host, std::string_view file, Edit edit) {
     const std::string path = "content/" + std::string(file);
     auto content = nlohmann::json::parse(host.files.read(host.files.applicationPath(path)));
-    content.merge_patch(nlohmann::json::parse(patch));
+    edit(content);
     host.files.overlay(path, content.dump());
 }
 
-void useBareFlatWorld(HeadlessHost& host) {
+/// Leaves each block of the route one way to go on.
+void chainBlocks(HeadlessHost& host, const std::vector<int>& route) {
+    constexpr int LEVEL_BLOCK = 1;
+    std::map<int, int> successors{{route.back(), route.back()}};
+    int previous = LEVEL_BLOCK;
+    for (const int id : route) {
+        successors[std::exchange(previous, id)] = id;
+    }
+    editContent(host, "assets.json", [&](nlohmann::json& assets) {
+        for (auto& block : assets["ground"]) {
+            if (const auto next = successors.find(block["id"]); next != successors.end()) {
+                block["endConnectors"] = {next->second};
+            }
+        }
+    });
+}
+
+} // namespace
+
+void patchContent(HeadlessHost& host, std::string_view file, std::string_view patch) {
+    editContent(host, file, [patch](nlohmann::json& content) {
+        content.merge_patch(nlohmann::json::parse(patch));
+    });
+}
+
+void layBareCourse(HeadlessHost& host, const std::vector<int>& route) {
     patchContent(host, "worldPhases.json", R"({
         "settings": {"defaultPhase": "bare"},
         "phases": [{
@@ -23,9 +51,16 @@ void useBareFlatWorld(HeadlessHost& host) {
         }]
     })");
     patchContent(host, "worlds.json", R"({"1": {
-        "airCollsDensity": -1, "airObstaclesDensity": -1, "airPlatformsGlobalDensity": 0,
-        "npc": {"baba": {"waitTime": 3600000}}
+        "airCollsDensity": -1, "airObstaclesDensity": -1, "airPlatformsGlobalDensity": 0
     }})");
+    if (!route.empty()) {
+        chainBlocks(host, route);
+    }
+}
+
+void useBareFlatWorld(HeadlessHost& host) {
+    layBareCourse(host);
+    patchContent(host, "worlds.json", R"({"1": {"npc": {"baba": {"waitTime": 3600000}}}})");
 }
 
 } // namespace qv

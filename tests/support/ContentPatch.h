@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 namespace qv {
 
@@ -9,7 +10,10 @@ class HeadlessHost;
 /// Merges JSON over a file of the content folder, for the next launch. Lists are replaced whole.
 void patchContent(HeadlessHost& host, std::string_view file, std::string_view patch);
 
-/// Makes the world level ground with nothing on it or above it, and the woman wait for an hour.
+/// Makes the world ground with nothing on it or above it. It is level, except that the blocks of
+/// `route` follow the start blocks; the last of them then repeats.
+void layBareCourse(HeadlessHost& host, const std::vector<int>& route = {});
+/// A level bare course on which the woman waits for an hour.
 void useBareFlatWorld(HeadlessHost& host);
 
 } // namespace qv

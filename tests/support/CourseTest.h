@@ -9,12 +9,10 @@
 #include "run/hero/HeroState.h"
 #include "run/ports/WorldViewPort.h"
 #include "run/pursuers/NpcCollection.h"
-#include "support/Folders.h"
+#include "support/ContentPatch.h"
 #include "support/GameTest.h"
 #include "world/ground/Blocks.h"
 #include "world/obstacles/Obstacles.h"
-
-#include <nlohmann/json.hpp>
 
 #include <deque>
 
@@ -25,10 +23,9 @@ class CourseTest : public GameTest {
 protected:
     using GameTest::GameTest;
 
-    /// Boots, and starts a run that is past its opening jump. The ground is level, except that the
-    /// blocks of `route` follow the start blocks; the last of them then repeats.
-    void runOnCourse(const std::vector<int>& route = {1}, const std::string& save = veteran()) {
-        layCourse(route);
+    /// Boots on `layBareCourse`, and starts a run that is past its opening jump.
+    void runOnCourse(const std::vector<int>& route = {}, const std::string& save = veteran()) {
+        layBareCourse(host, route);
         boot(save);
         startRun();
         ASSERT_TRUE(reaches(FSM::RUNNING));
@@ -65,36 +62,6 @@ protected:
     }
 
 private:
-    template <class Edit>
-    void editContent(const std::string& path, Edit edit) {
-        auto content = nlohmann::json::parse(host.files.read(buildFolder() + "/" + path));
-        edit(content);
-        host.files.overlay(path, content.dump());
-    }
-
-    void layCourse(const std::vector<int>& route) {
-        std::map<int, int> successors{{route.back(), route.back()}};
-        int previous = 1;
-        for (const int id : route) {
-            successors[std::exchange(previous, id)] = id;
-        }
-        editContent("content/assets.json", [&](nlohmann::json& assets) {
-            for (auto& block : assets["ground"]) {
-                if (const auto next = successors.find(block["id"]); next != successors.end()) {
-                    block["endConnectors"] = {next->second};
-                }
-            }
-        });
-        editContent("content/worldPhases.json", [](nlohmann::json& content) {
-            for (auto& phase : content["phases"]) {
-                for (const char* key :
-                     {"coll", "obst", "plat", "modu", "cols", "npcRun", "npcBush"}) {
-                    phase["density"][key] = 0;
-                }
-            }
-        });
-    }
-
     std::deque<int> counters_;
 };
 

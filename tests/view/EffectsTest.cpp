@@ -19,7 +19,7 @@ namespace {
 class Effects : public CourseTest {
 protected:
     Effects() {
-        runOnCourse({1}, veteran(6));
+        runOnCourse({}, veteran(6));
         keepWomanWaiting();
     }
 

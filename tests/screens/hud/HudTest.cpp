@@ -16,7 +16,7 @@ namespace {
 class Hud : public CourseTest {
 protected:
     void runAt(int level) {
-        runOnCourse({1}, veteran(level));
+        runOnCourse({}, veteran(level));
         keepWomanWaiting();
     }
     HudWindow& hud() { return *c().windowsManager->hudWnd; }

@@ -16,7 +16,7 @@ protected:
 
     /// Starts a run with one jab that is never used, and counts its endings.
     void runWith(int coins) {
-        runOnCourse({1}, veteran(LEVEL, coins));
+        runOnCourse({}, veteran(LEVEL, coins));
         keepWomanWaiting();
         player().powerUps.addPowerUp(PowerUp::TORNADO_ID);
         gsc().powerUp->addPowerUp(PowerUp::TORNADO_ID);
@@ -145,7 +145,7 @@ TEST_F(SecondChance, AHeroFreedSomeOtherWayIsNotOfferedALifeNorTimedOut) {
 }
 
 TEST_F(SecondChance, ThePosterShowsOnlyARecordThatWasMissed) {
-    runOnCourse({1}, veteran(1, 0, R"({"player": {"stats": {"rdb": 400}}})"));
+    runOnCourse({}, veteran(1, 0, R"({"player": {"stats": {"rdb": 400}}})"));
     getCaught();
     EXPECT_TRUE(shows(std::to_string(400 - stats().distance) + "M"));
     buses().stateToWnd.hopNotifyWhenCaught(0);

@@ -1,27 +1,16 @@
 #pragma once
 
-#include "app/content/Content.h"
-#include "app/content/ContentObstacles.h"
-#include "engine/Engine.h"
-#include "run/GameState.h"
-#include "run/hero/HeroState.h"
-#include "run/ports/WorldViewPort.h"
-#include "support/ContentPatch.h"
-#include "support/GameTest.h"
-#include "world/obstacles/Obstacles.h"
+#include "support/CourseTest.h"
 
 namespace qv {
 
 /// A run over bare level ground, on which a test puts the obstacles itself.
-class ObstacleCourse : public GameTest {
+class ObstacleCourse : public CourseTest {
 protected:
     ObstacleCourse() { useBareFlatWorld(host); }
 
     void bootAndRun() {
-        boot(veteran());
-        startRun();
-        advance(100);
-        ASSERT_TRUE(advanceUntil([this] { return is(FSM::RUNNING); }));
+        runOnCourse();
         advance(100);
         groundY = footY();
     }
@@ -34,9 +23,6 @@ protected:
         return obstacle;
     }
 
-    bool reaches(FSM::State state, Millis limit = 3000) {
-        return advanceUntil([&] { return is(state); }, limit);
-    }
     bool getsPast(const ObstacleElement& obstacle) {
         const double end = obstacle.right() + 50;
         return advanceUntil([&] { return footX() > end; }, 3000);
@@ -44,8 +30,6 @@ protected:
 
     const ObstacleEntry& entry(std::string_view id) { return *c().cnt->cntObstacles->getById(id); }
     Obstacles& obstacles() { return *gsc().obstacles; }
-    HeroState& hero() { return *gsc().hero; }
-    GameStats& stats() { return ec().gameState->stats; }
     bool is(FSM::State state) { return hero().fsm->is(state); }
     double footX() { return hero().x + hero().downOffsets.front().x; }
     double footY() { return hero().y + hero().downOffsets.front().y; }
