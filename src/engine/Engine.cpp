@@ -72,8 +72,8 @@ void Engine::go() {
     isPaused = false;
     GameState& state = *ec.gameState;
     state.gsc.hero->start();
-    state.gsc.npcs->primaryNpc->gameStart();
     state.stats.timeStart();
+    state.gsc.npcs->primaryNpc->gameStart();
     ec.camera->switchMode(Camera::MODE_NORMAL);
     gestures_.init();
     enable(true);

@@ -28,8 +28,10 @@ public:
 
     void timeStart();
     void timeEnd();
+    /// Ending a pause also restarts the clock of a run that had ended.
     void pause(bool on);
-    /// Without the pauses, not even one that still lasts.
+    /// Without the pauses, not even one that still lasts. The frame clock stands still in the
+    /// background, so the pause that opens on coming back covers the whole absence.
     Millis getRunTime() const;
 
     /// World pixels per metre.

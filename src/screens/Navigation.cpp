@@ -188,8 +188,6 @@ void WindowsManager::quitGoldenEgg() {
     // A run given up from the pause window stands still, unlike one that was lost.
     if (ec_->engine->isHalted()) {
         ec_->engine->pause();
-    } else {
-        ec_->gameState->stats.pause(false);
     }
     hudWnd->play();
     checkBlurBlendOnBack();

@@ -5,7 +5,7 @@
 #include "app/audio/Sounds.h"
 #include "app/content/RunTuning.h"
 #include "engine/Engine.h"
-#include "run/GameStateContext.h"
+#include "run/GameState.h"
 #include "run/buses/Mediator.h"
 #include "run/pursuers/NpcCollection.h"
 #include "world/missions/Missions.h"
@@ -40,6 +40,14 @@ void HeroState::updateDazedState() {
         }
     }
     endDazeState();
+}
+
+void HeroState::caught() {
+    // A hold replaces a daze, whose end would otherwise never be announced.
+    if (fsm->currentState_isDizzy() && !fsm->isStopped()) {
+        endDazeState();
+    }
+    fsm->caught();
 }
 
 void HeroState::checkHold() {
@@ -123,6 +131,8 @@ void HeroState::possibleGameOverByObstacle() {
 }
 
 void HeroState::releaseHero() {
+    // A golden egg revives a run whose clock has stopped, and the woman waits by that clock.
+    gsc.gameState->stats.pause(false);
     NpcPrimaryState& woman = *gsc.npcs->primaryNpc;
     woman.wait();
     woman.fsm->failure();

@@ -61,7 +61,7 @@ public:
     /// Also ends every power-up modifier.
     void daze(double steps, double strength, Element* element) override;
     /// A boy or fox holds the hero, until `released`.
-    void caught() override { fsm->caught(); }
+    void caught() override;
     void released();
     /// The country woman has caught the hero.
     void possibleGameOverByNpc();

@@ -3,9 +3,8 @@
 #include "app/Context.h"
 #include "app/content/DefaultValues.h"
 #include "app/content/RunTuning.h"
-#include "platform/Runtime.h"
 #include "progress/MainModel.h"
-#include "run/GameStateContext.h"
+#include "run/GameState.h"
 #include "run/hero/HeroState.h"
 #include "run/powerups/PowerUpCollection.h"
 
@@ -26,8 +25,6 @@ void NpcPrimaryState::doInit() {
     startvy = tuning.startVy;
     waitTimeDuration = tuning.waitTime;
     wait();
-    c.runtime.on(Runtime::DEACTIVATE, this, &NpcPrimaryState::onDeactivate);
-    c.runtime.on(Runtime::ACTIVATE, this, &NpcPrimaryState::onActivate);
 }
 
 void NpcPrimaryState::wait() {
@@ -40,7 +37,7 @@ void NpcPrimaryState::wait() {
 }
 
 void NpcPrimaryState::gameStart() {
-    waitTimeStart_ = c.now;
+    waitTimeStart_ = runTime();
 }
 
 void NpcPrimaryState::physicsUpdate(double step, double gravity, double maxVy) {
@@ -60,7 +57,7 @@ void NpcPrimaryState::doUpdate() {
 }
 
 void NpcPrimaryState::checkWait() {
-    if (isAwaiting && waitTimeStart_ && c.now - *waitTimeStart_ > waitTimeDuration) {
+    if (isAwaiting && waitTimeStart_ && runTime() - *waitTimeStart_ > waitTimeDuration) {
         isAwaiting = false;
         waitTimeStart_.reset();
         run();
@@ -103,18 +100,8 @@ void NpcPrimaryState::reportDistance() {
     c.mainModel->player.setNpcToHeroDistance(distanceToHero());
 }
 
-// No frames run in the background, so the frame clock cannot measure the time spent there.
-void NpcPrimaryState::onDeactivate() {
-    if (waitTimeStart_) {
-        deactivatePeriodStart_ = c.clock.millis();
-    }
-}
-
-void NpcPrimaryState::onActivate() {
-    if (waitTimeStart_ && deactivatePeriodStart_) {
-        *waitTimeStart_ += c.clock.millis() - *deactivatePeriodStart_;
-    }
-    deactivatePeriodStart_.reset();
+Millis NpcPrimaryState::runTime() const {
+    return gsc.gameState->stats.getRunTime();
 }
 
 } // namespace qv

@@ -20,7 +20,7 @@ public:
 
     /// She stands holding the hero, and catches nothing until her wait is over.
     void wait();
-    /// The wait begins to count.
+    /// The wait begins to count, on the run's clock: not in a pause or in the background.
     void gameStart();
 
     bool isAwaiting = false;
@@ -35,11 +35,9 @@ private:
     void checkCatch();
     void checkLongIdle();
     void reportDistance();
-    void onDeactivate();
-    void onActivate();
+    Millis runTime() const;
 
     std::optional<Millis> waitTimeStart_;
-    std::optional<Millis> deactivatePeriodStart_;
     /// A banana was asked for since she last came within throwing distance.
     bool usedPowerUp_ = false;
 };

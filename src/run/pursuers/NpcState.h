@@ -14,7 +14,6 @@ struct NpcTuning;
 
 /// Something the hero did, for a pursuer to repeat when it gets there.
 struct HeroFollowAction {
-    static constexpr NpcAction JUMP = NpcAction::Jump;
     /// How near to `x` the pursuer must be.
     static constexpr double RAY = 15;
 

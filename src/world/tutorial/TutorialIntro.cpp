@@ -18,7 +18,7 @@ void TutorialIntro::init() {
     cancelCallbacks();
     phase_ = claimForBeginner("tutorialIntro") ? Phase::Waiting : Phase::Off;
     if (isLaunched()) {
-        // From the very start: her wait runs on through a pause, and the hero cannot flee yet.
+        // From the very start: the hero cannot flee yet, however slow its first metres are.
         gsc_.npcs->primaryNpc->waitTimeDuration = ENDLESS_WAIT;
     }
 }

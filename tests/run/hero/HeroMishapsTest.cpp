@@ -60,6 +60,16 @@ TEST_F(HeroDaze, HoldLastsItsFullTimeEvenAfterOneThatEndedInAFall) {
     EXPECT_TRUE(reaches(FSM::RUNNING, 150));
 }
 
+TEST_F(HeroDaze, HoldInTheMudEndsTheDazeAndItsTilt) {
+    runOnCourse();
+    keepWomanWaiting();
+    runInto("Bloto", FSM::IN_MUD);
+    hero().rotationModifier = 0.3;
+    hero().caught();
+    ASSERT_TRUE(reaches(FSM::RUNNING));
+    EXPECT_EQ(hero().rotationModifier, 0);
+}
+
 struct RunEnding {
     const char* name;
     /// Null where the woman ends the run.
@@ -114,7 +124,7 @@ TEST_P(RunEnd, GameOverComesOnceAfterTheCountdownAndNothingMovesTheHeroMeanwhile
 }
 
 TEST_P(RunEnd, SecondChanceRunsOnShieldedAndTheNextRefusalEndsTheRunAtOnce) {
-    runOnCourse({1}, veteran(1, 100'000));
+    runOnCourse({}, veteran(1, 100'000));
     const int& gameOvers = count(buses().stateToWnd, GameStateToWndMediator::GAME_OVER);
     stopHero();
     hero().rotationModifier = 0.3;

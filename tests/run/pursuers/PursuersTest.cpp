@@ -2,6 +2,7 @@
 #include "run/ports/CameraPort.h"
 #include "run/powerups/PowerUpCollection.h"
 #include "run/pursuers/NpcInteractions.h"
+#include "screens/WindowsManager.h"
 #include "support/ContentPatch.h"
 #include "support/CourseTest.h"
 #include "ui/UiTexturesEnum.h"
@@ -26,6 +27,7 @@ TEST_F(Woman, WaitsOnlyInTheForegroundThenRunsDownAHeroThatDoesNothing) {
     driver().setActive(false);
     host.clock.advance(60'000);
     driver().setActive(true);
+    advance(1000);
     tapPicture(UiTexturesEnum::RESUME_IMG);
     ASSERT_TRUE(advanceUntil([&] { return !c().engine->isPaused; }));
     advance(100);
@@ -38,6 +40,34 @@ TEST_F(Woman, WaitsOnlyInTheForegroundThenRunsDownAHeroThatDoesNothing) {
     EXPECT_TRUE(woman().fsm->is(FSM::CATCHING));
     EXPECT_NEAR(player().npcToHeroDistance, 100, 3);
     EXPECT_NEAR(woman().y + woman().sizeY, hero().y + hero().sizeY, 20);
+}
+
+TEST_F(Woman, WaitsOutHerFullTimeOfPlayHoweverLongThePause) {
+    runOnCourse();
+    driver().back();
+    advance(10'000);
+    tapPicture(UiTexturesEnum::RESUME_IMG);
+    ASSERT_TRUE(advanceUntil([&] { return !woman().isAwaiting; }));
+    const double lead = hero().x - woman().x;
+
+    c().engine->init();
+    c().windowsManager->play();
+    ASSERT_TRUE(advanceUntil([&] { return !woman().isAwaiting; }));
+    EXPECT_NEAR(lead, hero().x - woman().x, 100) << "her lead in a run without pauses";
+}
+
+TEST_F(Woman, WaitsAndThenChasesAgainWhenAnEndedRunIsRevived) {
+    runOnCourse();
+    letHerLoose(150);
+    ASSERT_TRUE(reaches(FSM::CATCHING_BY_PRIM_NPC));
+    stats().timeEnd();
+    advance(2000);
+    hero().releaseHero();
+
+    advance(woman().tuning.waitTime - 100);
+    EXPECT_TRUE(woman().isAwaiting);
+    advance(200);
+    EXPECT_FALSE(woman().isAwaiting);
 }
 
 TEST_F(Woman, RepeatsAJumpWhereTheHeroMadeItButNotADoubleJump) {
