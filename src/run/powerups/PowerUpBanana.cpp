@@ -80,14 +80,16 @@ void PowerUpBanana::releaseHero() {
 }
 
 FSM::State PowerUpBanana::stateAfterThrow() const {
-    // Nothing would end an escape run or a speed-up that has run out during the throw.
-    const bool spedUp = modifiers().speedUpMultiplier > 1;
-    const bool ranOut = (stateBeforeThrow_ == FSM::ESCAPE_RUN && !hero().escapeRunOn()) ||
-                        (stateBeforeThrow_ == FSM::SUPER_RUNNING && !spedUp);
-    if (!ranOut) {
-        return stateBeforeThrow_;
+    // An escape run may have run out during the throw, and a speed-up begun or ended.
+    if (hero().escapeRunOn()) {
+        return FSM::ESCAPE_RUN;
     }
-    return spedUp ? FSM::SUPER_RUNNING : FSM::RUNNING;
+    if (modifiers().speedUpMultiplier > 1) {
+        return FSM::SUPER_RUNNING;
+    }
+    const bool wasFast =
+        stateBeforeThrow_ == FSM::ESCAPE_RUN || stateBeforeThrow_ == FSM::SUPER_RUNNING;
+    return wasFast ? FSM::RUNNING : stateBeforeThrow_;
 }
 
 void PowerUpBanana::lieInWait() {

@@ -160,6 +160,17 @@ TEST_F(PowerUps, EscapeRunThatRunsOutDuringAThrowDoesNotGoOnForEver) {
     EXPECT_EQ(hero().vx, tuning().heroRunVx);
 }
 
+TEST_F(PowerUps, SpeedUpTakenDuringAThrowOutlastsTheNextJump) {
+    runAlone();
+    useJab(PowerUp::BANANA_ID);
+    advance(400);
+    pickUp("speedUp");
+    advance(200);
+    tap();
+    ASSERT_TRUE(reaches(FSM::SUPER_RUNNING));
+    EXPECT_GT(hero().vx, tuning().heroRunVx);
+}
+
 TEST_F(PowerUps, NextRunHearsNothingOfAnArmedClockATornadoOrAGrenade) {
     runAlone();
     pickUp("clock");
