@@ -81,6 +81,7 @@ public:
     void resize(int stageWidth, int stageHeight);
     /// The application starts active; only a change is announced.
     void setActive(bool active);
+    bool isActive() const { return active_; }
     /// Of the latest `render`.
     int drawCalls() const { return drawCalls_; }
 

@@ -1,5 +1,6 @@
 #include "app/audio/Music.h"
 #include "app/audio/Sounds.h"
+#include "screens/WindowsManager.h"
 #include "support/GameTest.h"
 
 namespace qv {
@@ -96,6 +97,16 @@ TEST_F(GameAudio, MusicRemembersItsThemeWhileOffAndInTheBackground) {
     driver().setActive(true);
     ASSERT_EQ(tracks().size(), 1);
     EXPECT_THAT(tracks()[0].path, HasSubstr("/run/"));
+}
+
+TEST_F(GameAudio, NothingStartsToSoundInTheBackground) {
+    c().windowsManager->replay();
+    driver().setActive(false);
+    advance(4000);
+    EXPECT_THAT(tracks(), IsEmpty());
+    EXPECT_EQ(play(SoundsEnum::CollGrabbed), 0);
+    driver().setActive(true);
+    EXPECT_EQ(tracks().size(), 1);
 }
 
 TEST_F(GameAudio, MusicThatGetsNoChannelIsSimplyNotHeard) {

@@ -72,6 +72,11 @@ void Music::play(Theme& theme) {
     if (!enabled()) {
         return;
     }
+    // Timers go on in the background, and may open a window there.
+    if (!c.runtime.isActive()) {
+        suspended_ = true;
+        return;
+    }
     if (theme.tracks.empty()) {
         Console::logWarning("No paths in dir:", theme.folder);
         return;

@@ -83,7 +83,7 @@ void Sounds::suspend(bool active) {
 
 Sounds::Effects::value_type* Sounds::pick(const SoundName& sound) {
     const auto files = sound.files();
-    if (!enabled() || files.empty()) {
+    if (!enabled() || !c.runtime.isActive() || files.empty()) {
         return nullptr;
     }
     const auto found = effects_.find(files.size() > 1 ? c.random.pick(files) : files.front());

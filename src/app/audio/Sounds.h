@@ -50,7 +50,7 @@ private:
 
     void loadNext();
     void warmUp();
-    /// Null while sound is off, and for a name that is silent or failed to load.
+    /// Null while sound is off or in the background, and for a silent or missing file.
     Effects::value_type* pick(const SoundName& sound);
     /// The share of its volume that a play of the effect gets now; 0 drops it.
     double throttle(Effect& effect) const;
