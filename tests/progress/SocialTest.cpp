@@ -1,4 +1,3 @@
-#include "platform/host/Analytics.h"
 #include "progress/ProgressTest.h"
 #include "progress/social/FbService.h"
 #include "progress/social/LocalNotifications.h"
@@ -12,20 +11,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::StartsWith;
-
-class SharingAnalytics final : public Analytics {
-public:
-    void useTracker(const std::string&) override {}
-    void sendEvent(const std::string& category, const std::string& action, const std::string& label,
-                   int value) override {
-        hits.push_back(category + "/" + action + "/" + label + "/" + std::to_string(value));
-    }
-    void sendView(const std::string&) override {}
-    void setManualDispatch(bool) override {}
-    void dispatch() override {}
-
-    std::vector<std::string> hits;
-};
 
 class Sharing : public ProgressTest {
 protected:
@@ -51,7 +36,7 @@ protected:
     }
 
     RecordingSocialKit kit;
-    SharingAnalytics analytics;
+    RecordingAnalytics analytics;
     std::vector<bool> answers;
     std::string message;
 };
@@ -121,12 +106,12 @@ TEST_F(Sharing, AShortMessageAnswersAsItsSheetEndsAndExplainsOnlyAMissingApp) {
     EXPECT_EQ(message, "YOU NEED TO INSTALL TWITTER APP");
 }
 
-TEST_F(Sharing, WithoutAKitNothingClaimsToBeShared) {
+TEST_F(Sharing, WithoutAKitBothSharesAreRefusedAtOnce) {
     host.services.social = nullptr;
     start(&Context::twitterService);
     shareToFeed();
     shareMessage();
-    EXPECT_THAT(answers, ElementsAre(false));
+    EXPECT_THAT(answers, ElementsAre(false, false));
 }
 
 class ComeBack : public ProgressTest {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Bitmap.h"
 #include "platform/core/Numbers.h"
+#include "platform/host/Analytics.h"
 #include "platform/host/GameCenter.h"
 #include "platform/host/NotificationScheduler.h"
 #include "platform/host/PlayGames.h"
@@ -112,6 +113,21 @@ public:
     bool loggedIn = false;
     std::string granted;
     GraphRequest lastRequest;
+};
+
+/// Keeps each event as "category/action/label/value", from the moment it is handed over.
+class RecordingAnalytics final : public Analytics {
+public:
+    void useTracker(const std::string&) override {}
+    void sendEvent(const std::string& category, const std::string& action, const std::string& label,
+                   int value) override {
+        hits.push_back(category + "/" + action + "/" + label + "/" + std::to_string(value));
+    }
+    void sendView(const std::string&) override {}
+    void setManualDispatch(bool) override {}
+    void dispatch() override {}
+
+    std::vector<std::string> hits;
 };
 
 /// Holds what is scheduled. Like a careless system, it keeps two notices of one id.

@@ -27,6 +27,8 @@ void FbNativeService::postOnWall(const RunSummary& stats, Answer callback) {
     stats_ = stats;
     callback_ = std::move(callback);
     if (!kit_ || !kit_->supportsNetwork()) {
+        Console::logInfo("Facebook: Not available");
+        answer(false);
         return;
     }
     if (kit_->isLoggedIn() && kit_->isGranted(PERMISSIONS)) {

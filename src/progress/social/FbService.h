@@ -23,7 +23,7 @@ public:
 
     virtual ~FbService() = default;
 
-    /// Where the social network is not supported, no answer ever comes.
+    /// Where the social network is not supported, the answer is false, at once.
     virtual void postOnWall(const RunSummary& /*stats*/, Answer /*callback*/) {}
     /// The social network keeps no scores, so this has no effect.
     void publishScore(int /*distance*/) {}

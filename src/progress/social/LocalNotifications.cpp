@@ -1,6 +1,7 @@
 #include "progress/social/LocalNotifications.h"
 
 #include "app/Context.h"
+#include "app/audio/Sounds.h"
 #include "app/i18n/I18n.h"
 #include "platform/Runtime.h"
 #include "platform/host/NotificationScheduler.h"
@@ -44,7 +45,7 @@ void LocalNotifications::schedule(int id, int delaySeconds) {
         .delaySeconds = delaySeconds,
         .vibrate = true,
         .playSound = true,
-        .soundFile = "media/sounds/UiUpgrade.mp3",
+        .soundFile = Sounds::SOUND_DIR + std::string(SoundsEnum::UiLevelUp.files().front()),
     };
     scheduler_->cancel(id);
     scheduler_->schedule(id, notice);

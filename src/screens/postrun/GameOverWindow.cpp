@@ -6,6 +6,7 @@
 #include "app/i18n/I18n.h"
 #include "engine/EngineContext.h"
 #include "progress/MainModel.h"
+#include "progress/achievements/AchievementService.h"
 #include "progress/achievements/Achievements.h"
 #include "progress/social/FbService.h"
 #include "progress/social/TwitterService.h"
@@ -183,7 +184,7 @@ bool GameOverWindow::checkOnline() {
 }
 
 void GameOverWindow::openServiceScreen(void (Achievements::*open)(), const char* analyticsLabel) {
-    if (checkOnline()) {
+    if (c.achievementService->worksOffline() || checkOnline()) {
         (achievements().*open)();
         c.gstats->trackEvent("ui", "buttonTapped", analyticsLabel);
     }

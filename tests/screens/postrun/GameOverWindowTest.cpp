@@ -91,6 +91,12 @@ TEST_F(GameResults, AShareThatFailsAtOnceCanBeTriedAgainAndOneUnderWayCannot) {
     tapPicture(UiTexturesEnum::TWITTER_IMG);
     waitFor("YOU NEED TO INSTALL TWITTER APP", 500);
 
+    kit.hasNetwork = false;
+    tapPicture(UiTexturesEnum::FB_IMG);
+    kit.hasNetwork = true;
+    tapPicture(UiTexturesEnum::FB_IMG);
+    EXPECT_THAT(kit.takeCalls(), Contains(StartsWith("logIn")).Times(1));
+
     kit.hasMessageSheet = true;
     tapPicture(UiTexturesEnum::TWITTER_IMG);
     tapPicture(UiTexturesEnum::TWITTER_IMG);
@@ -98,6 +104,15 @@ TEST_F(GameResults, AShareThatFailsAtOnceCanBeTriedAgainAndOneUnderWayCannot) {
     EXPECT_FALSE(showsPicture(UiTexturesEnum::COMPLETE_TICK));
     kit.dispatch(SocialKit::SHEET_FINISHED, {});
     EXPECT_TRUE(showsPicture(UiTexturesEnum::COMPLETE_TICK));
+}
+
+TEST_F(GameResults, TheLocalAchievementsOpenWithoutANetwork) {
+    withLocalServices = true;
+    runOnCourse();
+    giveUpWith(10, 0, 0);
+    awaitButtons();
+    tapPicture(UiTexturesEnum::ACHIEVEMENT_BUTTON);
+    waitFor("Free range", 500);
 }
 
 } // namespace
