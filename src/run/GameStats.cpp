@@ -183,6 +183,7 @@ void GameStats::recordDistance() {
     PlayerStatistics& lasting = c_.mainModel->player.statistics;
     lasting.setIntValue(PlayerStatsTypes::RUN_LAST_DIST, distance);
     lasting.incrementIntValue(PlayerStatsTypes::RUN_DIST_TOTAL, distance);
+    gsc_.achievements->update(AchievementTypes::RUN_FOR_X_METRES);
     if (const double runs = lasting.getIntValue(PlayerStatsTypes::RUNS_TOTAL); runs > 0) {
         lasting.setValue(PlayerStatsTypes::RUN_DIST_AVG,
                          lasting.getIntValue(PlayerStatsTypes::RUN_DIST_TOTAL) / runs);
