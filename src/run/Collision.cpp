@@ -32,6 +32,10 @@ void keepPursuerOnGround(CharacterState& npc, const Element& first, const Elemen
         }
     } else if (npc.x < first.x) {
         npc.enableCollisions = false;
+        // With nothing to land on, a jump would hold it to its slower jumping speed for good.
+        if (npc.fsm->is(FSM::JUMPING) && npc.vy > 0) {
+            npc.fsm->run();
+        }
     } else if (npc.x > firstEnd) {
         npc.enableCollisions = true;
     } else if (npc.x > last.x && npc.x < lastEnd && npc.y > last.y) {

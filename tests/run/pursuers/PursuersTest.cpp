@@ -107,6 +107,14 @@ TEST_F(Woman, ClearsTheWallWithoutStoppingWhileTheHeroFlies) {
     EXPECT_NEAR(gsc().npcInteractions->getElementByIdx(0)->x, wallX, 100);
 }
 
+TEST_F(Woman, RunsOnAtFullSpeedAfterAJumpBehindTheLaidGround) {
+    runOnCourse();
+    letHerLoose(8000);
+    woman().jump();
+    ASSERT_TRUE(advanceUntil([&] { return woman().fsm->is(FSM::RUNNING); }, 1500));
+    EXPECT_EQ(woman().vx, woman().tuning.runVx);
+}
+
 TEST_F(Woman, LeavesATrappedHeroInItsTrap) {
     runOnCourse();
     keepWomanWaiting();
