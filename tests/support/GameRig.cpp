@@ -93,13 +93,16 @@ void GameRig::restart() {
     boot();
 }
 
-void GameRig::startRun() {
+void GameRig::startRun(Callback chooseJabs) {
     const auto running = [this] { return !c().engine->isPaused; };
     advanceUntil([this] { return !c().layouts->isLoadingPageUp(); });
     for (int window = 0; window < MOST_WINDOWS_BEFORE_A_RUN; ++window) {
         if (shows("TAKE TORNADO TO  YOUR INVENTORY")) {
             tapPicture(c().cnt->cntPowerUp->getByName("tornado")->asset);
         } else if (shows("START")) {
+            if (chooseJabs) {
+                std::exchange(chooseJabs, nullptr)();
+            }
             tapText("START");
         } else if (shows("WHAT'S NEW") || shows("HOW TO FLY?")) {
             tapPicture(UiTexturesEnum::PLAY_IMG);

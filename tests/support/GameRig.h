@@ -37,7 +37,8 @@ public:
     /// Closes the application as its user would, and boots it again.
     void restart();
     /// From the main window, taps through whatever comes before a run until the run is on.
-    void startRun();
+    /// `chooseJabs` is called once, if the inventory comes up.
+    void startRun(Callback chooseJabs = nullptr);
 
     Driver& driver() { return driver_.value(); }
     Quorvel& app() { return app_.value(); }

@@ -74,13 +74,13 @@ void Eyes::seeGround() {
 void Eyes::seeObstacle(const ObstacleElement& obstacle) {
     const HeroState& hero = *rig_.gsc().hero;
     const Rect& view = sight_.view;
-    const double footX = hero.downPoints.front().x;
+    const double footX = hero.x + hero.downOffsets.front().x;
     if (obstacle.left() > view.right() || obstacle.right() < footX ||
         obstacle.top() > view.bottom() || obstacle.y < view.top()) {
         return;
     }
     const std::string& action = obstacle.entity->runtime.action;
-    const double beak = hero.rightPoints.front().x - footX;
+    const double beak = hero.rightOffsets.front().x - hero.downOffsets.front().x;
     const bool isUpAgainst = action == "block" && obstacle.left() - beak - footX < BERTH;
     if (!notices(&obstacle, obstacle.x) && !isUpAgainst) {
         return;

@@ -10,14 +10,20 @@ struct Gesture {
     struct Touch {
         int press = -1;
         int release = -1;
+
+        bool operator==(const Touch&) const = default;
     };
 
+    bool operator==(const Gesture&) const = default;
     bool pressesAt(int frame) const {
         return frame == touches[0].press || frame == touches[1].press || frame == touches[2].press;
     }
     bool releasesAt(int frame) const {
         return frame == touches[0].release || frame == touches[1].release ||
                frame == touches[2].release;
+    }
+    int lastPress() const {
+        return std::max({touches[0].press, touches[1].press, touches[2].press});
     }
     /// The frame after the last release; 0 for no touch at all.
     int length() const {

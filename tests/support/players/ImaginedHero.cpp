@@ -37,9 +37,9 @@ constexpr double COST_OF_DEATH = 2000;
 } // namespace
 
 ImaginedHero::ImaginedHero(const HeroState& hero, const Sight& sight, const Motives& motives)
-    : foot(hero.downPoints.front()), sight_(&sight), motives_(&motives), tuning_(&hero.tuning),
-      state_(stateOf(hero)), vx_(hero.vx), vy_(hero.vy), gravityRatio_(hero.gravityRatio),
-      energy_(hero.energy) {
+    : foot{hero.x + hero.downOffsets.front().x, hero.y + hero.downOffsets.front().y},
+      sight_(&sight), motives_(&motives), tuning_(&hero.tuning), state_(stateOf(hero)),
+      vx_(hero.vx), vy_(hero.vy), gravityRatio_(hero.gravityRatio), energy_(hero.energy) {
     const PhysicsContent& physics = hero.c.cnt->cntPhysics->priv;
     stepY_ = physics.time_divide * hero.gsc.physics->time_divide /
              (hero.c.engine->physicsDivider * hero.powerUpParams.clockPowerup_slowTimeBy);

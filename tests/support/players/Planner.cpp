@@ -83,8 +83,8 @@ std::optional<Planner::Plan> Planner::choose(int frames, int slack) {
 }
 
 double Planner::follow(ImaginedHero hero, const Gesture& gesture) {
-    const int length = gesture.length();
-    int steadyFrames = length == 0 ? RECOVERY_FRAMES : 0;
+    const int lastPress = gesture.lastPress();
+    int steadyFrames = lastPress < 0 ? RECOVERY_FRAMES : 0;
     for (int frame = 0; frame < LONGEST_GESTURE; ++frame) {
         if (hero.stopped || hero.foot.x > horizon_) {
             return hero.score;
@@ -96,7 +96,7 @@ double Planner::follow(ImaginedHero hero, const Gesture& gesture) {
         }
         const long column = columnOf(hero);
         hero.advance();
-        if (frame < length || !hero.isSteady() || hero.stopped) {
+        if (frame <= lastPress || !hero.isSteady() || hero.stopped) {
             continue;
         }
         if (hero.blocked) {

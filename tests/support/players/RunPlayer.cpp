@@ -15,6 +15,8 @@ namespace qv {
 namespace {
 
 constexpr int FRAMES_BETWEEN_THOUGHTS = 12;
+/// A hero on the ground this long after a press has landed, and there is nothing left to hold.
+constexpr int LANDING_FRAMES = 15;
 /// What has only just come into view has not sunk in yet.
 constexpr double UNREAD_EDGE = 200;
 constexpr Millis STUCK_AFTER = 30'000;
@@ -47,13 +49,17 @@ RunPlayer::Ending RunPlayer::playTo(int metres, const std::function<void()>& eac
     const FSM& fsm = *hero().fsm;
     int furthest = stats.distance;
     int framesThere = 0;
+    double nearestWoman = rig_.player().npcToHeroDistance;
     while (!fsm.isStopped() && furthest < metres && framesThere < framesIn(STUCK_AFTER)) {
         act();
         rig_.driver().advanceFrames();
         if (eachFrame) {
             eachFrame();
         }
-        framesThere = stats.distance > furthest ? 0 : framesThere + 1;
+        const double woman = rig_.player().npcToHeroDistance;
+        const bool movedOn = stats.distance > furthest;
+        framesThere = movedOn || woman < nearestWoman ? 0 : framesThere + 1;
+        nearestWoman = movedOn ? woman : std::min(nearestWoman, woman);
         furthest = std::max(furthest, stats.distance);
     }
     if (fsm.isStopped() || furthest < metres) {
@@ -70,6 +76,9 @@ void RunPlayer::act() {
     if (!skill_.taps || hero().fsm->isStopped()) {
         liftFinger();
         return;
+    }
+    if (gestureFrame_ > gesture_.lastPress() + LANDING_FRAMES && hero().isInGroundState()) {
+        liftFinger();
     }
     if (gestureFrame_ >= gesture_.length() && --framesUntilThought_ <= 0) {
         think();
@@ -94,7 +103,9 @@ void RunPlayer::liftFinger() {
 void RunPlayer::think() {
     const FSM& fsm = *hero().fsm;
     if (fsm.currentState_isDizzy()) {
+        const bool keepsOn = gesture_ == STRUGGLE && gestureFrame_ == STRUGGLE.length();
         begin(STRUGGLE, 0);
+        gestureFrame_ = keepsOn ? 0 : gestureFrame_;
     } else if (!fsm.is(FSM::CATCHING, FSM::TORNADO, FSM::BULLET) && !fsm.isThrowingBanana() &&
                !useButtons()) {
         plan();

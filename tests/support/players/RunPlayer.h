@@ -24,6 +24,7 @@ struct Skill {
 };
 
 inline constexpr Skill SKILLED{.unsteadiness = 50};
+inline constexpr Skill AVERAGE{.lateness = 150, .unsteadiness = 100, .missChance = 0.125};
 inline constexpr Skill CLUMSY{.lateness = 300, .missChance = 0.2};
 inline constexpr Skill NEVER_TAPPING{.taps = false};
 
@@ -38,8 +39,8 @@ public:
 
     /// Touches the screen if the moment has come. Call it once before each frame.
     void act();
-    /// Acts and advances until the hero is stopped, gets to `metres` or has long been getting
-    /// nowhere. `eachFrame` may be empty.
+    /// Acts and advances until the hero is stopped or gets to `metres`, or neither it nor the woman
+    /// has got anywhere for long. `eachFrame` may be empty.
     Ending playTo(int metres, const std::function<void()>& eachFrame = {});
     void liftFinger();
 
