@@ -135,7 +135,7 @@ TEST_P(RunEnd, SecondChanceRunsOnShieldedAndTheNextRefusalEndsTheRunAtOnce) {
     EXPECT_TRUE(hero().hasRessurectShield);
     EXPECT_EQ(hero().rotationModifier, 0);
     EXPECT_FALSE(c().engine->isPaused);
-    advance(5000);
+    advance(woman().tuning.waitTime);
     EXPECT_EQ(state(), FSM::RUNNING);
     EXPECT_EQ(woman().fsm->currentState, FSM::RUNNING);
     EXPECT_FALSE(hero().hasRessurectShield);
