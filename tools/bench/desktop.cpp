@@ -91,7 +91,7 @@ public:
         using W = WindowsManager;
         for (const auto enter : {&W::enterUpgrade, &W::enterActiveMissions, &W::enterMyProfile,
                                  &W::enterCustomize, &W::enterCredits}) {
-            (*c().windowsManager.*enter)();
+            std::invoke(enter, c().windowsManager);
             wait(WINDOW_SECONDS);
             if (!tapAny({"BACK"})) {
                 tapPicture(UiTexturesEnum::EXIT_IMG);

@@ -104,7 +104,7 @@ bool Script::runAction(const std::string& command, Arguments& a) {
     const auto finger = [&] { return static_cast<int>(a.number(0)); };
     const auto touch = [&](void (Driver::*phase)(Point, int)) {
         const Point at = position(a);
-        (game().driver().*phase)(at, finger());
+        std::invoke(phase, game().driver(), at, finger());
     };
     const std::map<std::string_view, Callback> actions{
         {"wait", [&] { game().advance(millis()); }},

@@ -61,7 +61,7 @@ bool AchievementsApple::report(std::string_view id, double percent) {
 
 void AchievementsApple::show(void (GameCenter::*screen)()) {
     if (isLoggedIn_) {
-        (service_->*screen)();
+        std::invoke(screen, service_);
     } else if (hasController_) {
         service_->authenticate();
     }

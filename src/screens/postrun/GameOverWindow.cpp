@@ -185,7 +185,7 @@ bool GameOverWindow::checkOnline() {
 
 void GameOverWindow::openServiceScreen(void (Achievements::*open)(), const char* analyticsLabel) {
     if (c.achievementService->worksOffline() || checkOnline()) {
-        (achievements().*open)();
+        std::invoke(open, achievements());
         c.gstats->trackEvent("ui", "buttonTapped", analyticsLabel);
     }
 }

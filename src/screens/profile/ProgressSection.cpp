@@ -66,7 +66,7 @@ void ProgressSection::appendServiceButtons() {
 void ProgressSection::openServiceScreen(void (Achievements::*screen)(),
                                         const char* analyticsLabel) {
     Achievements& achievements = *c.engine->ec.gameState->gsc.achievements;
-    (achievements.*screen)();
+    std::invoke(screen, achievements);
     c.gstats->trackEvent("ui", "buttonTapped", analyticsLabel);
 }
 

@@ -38,7 +38,7 @@ void CustomizeWindow::addEntry(int column, std::string_view texture, std::string
                                void (WindowsManager::*enter)()) {
     const auto open = [this, enter] {
         hide();
-        (wndMgr.*enter)();
+        std::invoke(enter, wndMgr);
     };
     const auto button =
         addOnBoard<TapButton>({0.5, 0.5}, {column * ENTRY_SPACING, -ENTRY_RISE}, c, open, texture);
