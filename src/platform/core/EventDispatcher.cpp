@@ -19,7 +19,11 @@ struct EventDispatcher::Listeners {
         explicit Walk(std::shared_ptr<Listeners> walked) : list(std::move(walked)) {
             ++list->walks;
         }
-        ~Walk() { --list->walks; }
+        ~Walk() {
+            if (--list->walks == 0 && list->sweepPutOff) {
+                list->sweep();
+            }
+        }
         Walk(const Walk&) = delete;
         Walk& operator=(const Walk&) = delete;
 
@@ -27,13 +31,15 @@ struct EventDispatcher::Listeners {
     };
 
     void sweep() {
-        if (walks == 0) {
+        sweepPutOff = walks > 0;
+        if (!sweepPutOff) {
             std::erase_if(entries, [](const Entry& entry) { return !entry.life.alive(); });
         }
     }
 
     std::vector<Entry> entries;
     int walks = 0;
+    bool sweepPutOff = false;
 };
 
 EventDispatcher::EventDispatcher() = default;

@@ -83,6 +83,21 @@ TEST(Events, InMidDispatchTheRemovedAreSkippedAndTheAddedWait) {
     EXPECT_EQ(removed.total, 0);
 }
 
+// A button subscribes and unsubscribes only from within its own touch events.
+TEST(Events, AListenerThatEndsInMidDispatchIsLetGoOfAfterIt) {
+    EventDispatcher source;
+    Counter counter;
+    Owner press;
+    const auto captured = std::make_shared<int>();
+    source.listen(SCORED, press, [captured] {});
+    source.listen(ENDED, counter, [&] {
+        press.cancelCallbacks();
+        source.on(SCORED, &counter, &Counter::add);
+    });
+    source.dispatch(ENDED);
+    EXPECT_EQ(captured.use_count(), 1);
+}
+
 TEST(Events, AListenerMayDestroyTheSource) {
     auto source = std::make_unique<EventDispatcher>();
     Counter later;
