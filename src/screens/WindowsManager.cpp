@@ -11,6 +11,7 @@
 #include "screens/DimmingLayer.h"
 #include "screens/Window.h"
 #include "screens/hud/HudWindow.h"
+#include "ui/buttons/BaseButton.h"
 
 #include <algorithm>
 
@@ -89,6 +90,8 @@ void WindowsManager::makeOutro(Window& window, Callback onComplete) {
 }
 
 void WindowsManager::showWindow(Window& window) {
+    // The veil stops new touches, but not a second finger that is on a button already.
+    BaseButton::dropPressesIn(*this);
     putBelow(window, *commonComponents);
     window.setTouchable(true);
     window.setVisible(true);

@@ -6,6 +6,7 @@
 #include "screens/PauseWindow.h"
 #include "screens/StatusWindow.h"
 #include "support/CourseTest.h"
+#include "ui/buttons/AddCoinsWidget.h"
 #include "ui/labels/LabelAloneComp.h"
 
 namespace qv {
@@ -45,6 +46,15 @@ TEST_F(Windows, OneVeilFollowsTheTopWindowAndLeavesWithTheLast) {
     EXPECT_EQ(state(), FSM::JUMPING) << "the fading veil took the tap";
     advance(400);
     EXPECT_FALSE(veil.visible());
+}
+
+TEST_F(Windows, AFingerOnAButtonThatAWindowThenCoversDoesNothing) {
+    boot(veteran());
+    driver().press(playSpot(), 1);
+    driver().tap(*only<AddCoinsWidget>().plusIcon);
+    driver().release(playSpot(), 1);
+    waitFor("STORE");
+    EXPECT_TRUE(c().engine->isPaused) << "a run started behind the store";
 }
 
 TEST_F(Windows, AWindowShownAgainWhileItSlidesOutStaysShown) {

@@ -14,6 +14,17 @@ BaseButton::BaseButton(ButtonCallback callback) : callback_(std::move(callback))
     on(TOUCH, this, &BaseButton::onTouch);
 }
 
+void BaseButton::dropPressesIn(Node& root) {
+    if (auto* button = dynamic_cast<BaseButton*>(&root); button != nullptr && button->mIsDown) {
+        button->release();
+    }
+    if (const Container* container = root.asContainer(); container != nullptr && root.visible()) {
+        for (const auto& child : container->children()) {
+            dropPressesIn(*child);
+        }
+    }
+}
+
 void BaseButton::onTouch(const TouchEvent& event) {
     dropUnreachablePress();
     const Touch* touch = event.getTouch(*this);

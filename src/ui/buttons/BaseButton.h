@@ -37,6 +37,9 @@ public:
 
     explicit BaseButton(ButtonCallback callback = nullptr);
 
+    /// Ends, without a tap, the press of every button that is or lies inside `root`.
+    static void dropPressesIn(Node& root);
+
     /// For a callback that serves several buttons.
     std::any callbackData;
 

@@ -37,7 +37,9 @@ void CustomizeWindow::hide() {
 void CustomizeWindow::addEntry(int column, std::string_view texture, std::string_view label,
                                void (WindowsManager::*enter)()) {
     const auto open = [this, enter] {
-        hide();
+        // Not `hide`: that would give the main window its touches back behind the shelves.
+        slideOut();
+        c.mainModel->saveManager.saveData();
         std::invoke(enter, wndMgr);
     };
     const auto button =
