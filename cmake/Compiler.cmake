@@ -26,6 +26,10 @@ if(QUORVEL_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+if(QUORVEL_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # With paths relative to the project, every checkout shares the same cache entries.

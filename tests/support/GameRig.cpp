@@ -1,6 +1,5 @@
 #include "support/GameRig.h"
 
-#include "app/BuildSettings.h"
 #include "app/assets/Assets.h"
 #include "app/content/Content.h"
 #include "app/content/ContentPowerUps.h"
@@ -68,7 +67,7 @@ void GameRig::launch() {
     localServices_.reset();
     Runtime& runtime = driver_.emplace(host).runtime();
     if (withLocalServices) {
-        localServices_.emplace(runtime, BuildSettings::DESKTOP_STORE_URL);
+        localServices_.emplace(runtime, storeAddress);
     }
     app_.emplace(runtime);
 }

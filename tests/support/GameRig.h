@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/BuildSettings.h"
 #include "app/Context.h"
 #include "app/Quorvel.h"
 #include "progress/LocalServices.h"
@@ -76,6 +77,8 @@ public:
     HeadlessHost host;
     /// Gives each launch the desktop's local game service, in place of the host's.
     bool withLocalServices = false;
+    /// With those services and an address here, the game asks for a rating.
+    std::string storeAddress = BuildSettings::DESKTOP_STORE_URL;
 
 private:
     static constexpr Millis WAIT_LIMIT = 15'000;

@@ -13,7 +13,7 @@
 #include "world/ground/Blocks.h"
 
 #include <algorithm>
-#include <ranges>
+#include <span>
 
 namespace qv {
 
@@ -78,7 +78,7 @@ double BlocksSubLayer::groundNeeded(int left, int width) const {
 }
 
 void BlocksSubLayer::releaseFirst(int count) {
-    for (const auto& view : blocks | std::views::take(count)) {
+    for (const auto& view : std::span(blocks).first(count)) {
         view->leaveScene();
         pool_.put(view->entity, view);
     }

@@ -41,6 +41,11 @@ std::string MemoryFiles::stored(std::string_view relative) const {
     return inMemory(storagePath(relative));
 }
 
+void MemoryFiles::clearStorage() {
+    const std::string storage = storagePath("");
+    std::erase_if(memory_, [&](const auto& file) { return file.first.starts_with(storage); });
+}
+
 std::string MemoryFiles::applicationPath(std::string_view relative) const {
     return disk_.applicationPath(relative);
 }

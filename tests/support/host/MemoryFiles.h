@@ -24,6 +24,7 @@ public:
     void store(std::string_view relative, std::string bytes);
     /// Throws `FileError` for a file that private storage lacks.
     std::string stored(std::string_view relative) const;
+    void clearStorage();
 
     /// The steps that fail in private storage. A failed write leaves half of its bytes behind.
     std::set<Step> failing;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 namespace qv {
 namespace {
@@ -51,6 +52,10 @@ bool RecordingAudio::isSounding(std::string_view name) const {
     return std::ranges::count(sounding(), name, &Playing::name) > 0;
 }
 
+void RecordingAudio::forgetHistory() {
+    forgotten_ += std::exchange(history_, {}).size();
+}
+
 std::shared_ptr<Sound> RecordingAudio::loadEffect(const std::string& path) {
     return open(path, false);
 }
@@ -69,7 +74,7 @@ std::optional<Channel> RecordingAudio::play(const std::shared_ptr<Sound>& sound,
     const double seconds = named.seconds() * std::max(options.times, 1) - options.startSeconds;
     history_.push_back({std::filesystem::path(named.path).stem(), named.path, named.isTrack,
                         options, now, now + seconds * MILLIS_PER_SECOND});
-    return Channel{history_.size()};
+    return Channel{forgotten_ + history_.size()};
 }
 
 void RecordingAudio::setVolume(Channel channel, double volume) {
@@ -98,7 +103,7 @@ std::shared_ptr<Sound> RecordingAudio::open(const std::string& path, bool isTrac
 }
 
 RecordingAudio::Playing* RecordingAudio::find(Channel channel) {
-    const auto index = static_cast<std::size_t>(channel) - 1;
+    const auto index = static_cast<std::size_t>(channel) - 1 - forgotten_;
     return index < history_.size() && !history_[index].stopped ? &history_[index] : nullptr;
 }
 

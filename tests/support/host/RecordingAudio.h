@@ -34,6 +34,8 @@ public:
     /// Those that have neither ended nor been stopped.
     std::vector<Playing> sounding() const;
     bool isSounding(std::string_view name) const;
+    /// Keeps a long game's memory flat. What is sounding is forgotten too.
+    void forgetHistory();
 
     /// While set, `play` finds no free channel.
     bool full = false;
@@ -53,6 +55,7 @@ private:
     const Files& files_;
     const Clock& clock_;
     std::vector<Playing> history_;
+    std::size_t forgotten_ = 0;
 };
 
 } // namespace qv

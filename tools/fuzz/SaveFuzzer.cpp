@@ -1,0 +1,46 @@
+// Any bytes, as a save file and as the text inside one, load into a model that saves a file which
+// loads again, unchanged and without complaint.
+
+#include "progress/MainModel.h"
+#include "support/GameRig.h"
+
+#include <cstdint>
+#include <stdexcept>
+
+namespace qv {
+namespace {
+
+void loadAndSave(GameRig& game) {
+    // The scene points into the model that it started with, so that one is only set aside.
+    std::unique_ptr<MainModel>& model = game.c().mainModel;
+    auto original = std::exchange(model, std::make_unique<MainModel>(game.c()));
+    model->init();
+    model->saveManager.saveData();
+    model = std::move(original);
+}
+
+void checkStoredFile(GameRig& game) {
+    loadAndSave(game);
+    const std::string first = game.savedJson();
+    game.errors().clear();
+    loadAndSave(game);
+    if (!game.errors().empty() || game.savedJson() != first) {
+        throw std::logic_error("The game does not read back what it saved: " + first);
+    }
+    game.host.files.clearStorage();
+}
+
+} // namespace
+} // namespace qv
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static qv::GameRig game;
+    [[maybe_unused]] static const bool booted = (game.boot(), true);
+
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    game.host.files.store(qv::SaveManager::FILE_NAME, bytes);
+    qv::checkStoredFile(game);
+    game.setSave(bytes);
+    qv::checkStoredFile(game);
+    return 0;
+}

@@ -1,0 +1,178 @@
+#include "soak/Ledger.h"
+
+#include "app/content/Content.h"
+#include "app/content/ContentCustomization.h"
+#include "app/content/ContentLevelUp.h"
+#include "app/content/ContentPowerUps.h"
+#include "app/content/DefaultValues.h"
+#include "engine/Engine.h"
+#include "progress/MainModel.h"
+#include "run/GameState.h"
+#include "run/buses/Mediator.h"
+#include "run/powerups/PowerUpCollection.h"
+#include "soak/Report.h"
+#include "soak/Screens.h"
+#include "support/GameRig.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace qv {
+namespace {
+
+bool lists(const std::vector<std::string>& windows, std::string_view kind) {
+    return std::ranges::find(windows, kind) != windows.end();
+}
+
+} // namespace
+
+void Ledger::open() {
+    run_ = {};
+    jabsUsed_.clear();
+    runReplaced_ = ratingOffered_ = false;
+    game_.ec().hudMediator->stateToWnd.listen(GameStateToWndMediator::POWER_UP_USED, *this,
+                                              [this](int id) { ++jabsUsed_[id]; });
+    game_.c().engine->listen(Engine::EVENT_INITIALIZED, *this, [this] { runReplaced_ = true; });
+    if (!books_) {
+        books_ = takeStock();
+    }
+}
+
+Ledger::Holdings Ledger::takeStock() const {
+    const Player& player = game_.player();
+    const Store& store = game_.c().mainModel->store;
+    const ContentPowerUps& powerUps = *game_.c().cnt->cntPowerUp;
+    Holdings now{.coins = player.getCoins(),
+                 .level = player.levelId,
+                 .slots = player.unlockedSlotsCount,
+                 .likes = store.likedQuorvel + store.likedVandrelgames,
+                 .eggsBroken = player.statistics.getIntValue(PlayerStatsTypes::EGGS_BROKEN),
+                 .hasHadFreeTornado = player.windowHints.contains("tutorialJab1"),
+                 .powerUpLevels = player.powerUpLevels,
+                 .clothes = player.unlockedCustomizations};
+    for (const auto& [id, entry] : powerUps.entries) {
+        if (std::ranges::count(powerUps.collectablePowerUps, id) == 0) {
+            now.jabs[id] =
+                player.powerUps.getPowerUpCount(id) + game_.gsc().powerUp->getPowerUpCount(id);
+        }
+    }
+    return now;
+}
+
+void Ledger::balance(const std::vector<std::string>& windows) {
+    Holdings now = takeStock();
+    ratingOffered_ = ratingOffered_ || lists(windows, "RateWindow");
+    run_.eggsOpened += now.eggsBroken - books_->eggsBroken;
+
+    const long expected = books_->coins + rewardsEarned(now) - priceOfGoods(now) -
+                          priceOfJabs(now, lists(windows, "JabsInventoryWindow"));
+    if (now.coins < 0 || !acceptIncome(now.coins - expected, windows)) {
+        complain_("The coins do not add up", fmt::format("{} became {}, and should be {}",
+                                                         books_->coins, now.coins, expected));
+    }
+    if (std::exchange(runReplaced_, false)) {
+        closeRun();
+    }
+    const GameStats& stats = game_.ec().gameState->stats;
+    if (stats.coins < run_.coins || (run_.paid && stats.coins != run_.coins)) {
+        complain_("The run's coins changed when they could not",
+                  fmt::format("{} became {}", run_.coins, stats.coins));
+    }
+    run_.coins = stats.coins;
+    run_.eggsFound = stats.eggsCollected;
+    books_ = std::move(now);
+}
+
+long Ledger::rewardsEarned(const Holdings& now) {
+    long earned = (now.likes - books_->likes) * LIKE_BONUS;
+    for (int level = books_->level + 1; level <= now.level; ++level) {
+        earned += game_.c().cnt->cntLevelUp->level(level).coinReward;
+        ++report_.counts["levels_gained"];
+    }
+    return earned;
+}
+
+long Ledger::priceOfGoods(const Holdings& now) {
+    const Content& content = *game_.c().cnt;
+    long price = 0;
+    for (int slot = books_->slots; slot < now.slots; ++slot) {
+        price += game_.c().defaults().slotPrices.at(slot);
+        ++report_.counts["bought_slots"];
+    }
+    for (const auto& [id, reached] : now.powerUpLevels) {
+        // The first level comes free with the player's own.
+        for (int level = std::max(books_->powerUpLevels[id], 1); level < reached; ++level) {
+            price += content.cntPowerUp->entries.at(id).levelUpCost.at(level);
+            ++report_.counts["bought_upgrades"];
+        }
+    }
+    if (now.clothes != books_->clothes) {
+        for (const CustomizationEntry& item : content.cntCustomizations->customizations) {
+            if (now.clothes.contains(item.name) && !books_->clothes.contains(item.name)) {
+                price += item.cost;
+                ++report_.counts["bought_clothes"];
+            }
+        }
+    }
+    return price;
+}
+
+/// A jab that has appeared, and came neither from an egg nor as the gift, must have been bought.
+long Ledger::priceOfJabs(const Holdings& now, bool shopping) {
+    long price = 0;
+    for (const auto& [id, held] : now.jabs) {
+        const PowerUpEntry& jab = game_.c().cnt->cntPowerUp->entries.at(id);
+        const bool isLife = jab.name == "ressurect";
+        const bool gift =
+            jab.name == "tornado" && now.hasHadFreeTornado && !books_->hasHadFreeTornado;
+        const int used = std::exchange(jabsUsed_[id], 0);
+        const int gained = held - books_->jabs[id] + used - (gift ? 1 : 0);
+        if (gained > 0 && now.eggsBroken > books_->eggsBroken) {
+            report_.counts["jabs_won"] += gained;
+        } else if (gained > 0 && isLife) {
+            price += gained * jab.cost.at(std::min(run_.livesUsed, jab.cost.size() - 1));
+            report_.counts["bought_lives"] += gained;
+        } else if (gained > 0 && shopping) {
+            price += gained * jab.cost.at(0);
+            report_.counts["bought_jabs"] += gained;
+        } else if (gained != 0) {
+            complain_("The jabs do not add up", fmt::format("{:+} {}", gained, jab.name));
+        }
+        run_.livesUsed += isLife ? used : 0;
+        report_.counts["jabs_used"] += used;
+    }
+    return price;
+}
+
+/// Some income leaves no goods to show for it. Each kind has one amount, and comes only when due.
+bool Ledger::acceptIncome(long amount, const std::vector<std::string>& windows) {
+    if (amount == 0) {
+        return true;
+    }
+    if (!run_.paid && amount == run_.coins && lists(windows, "GameOverWindow")) {
+        run_.paid = true;
+    } else if (amount == game_.c().defaults().goldenEggSellValue &&
+               run_.eggsOpened < run_.eggsFound && lists(windows, "GoldenEggsWindow")) {
+        ++run_.eggsOpened;
+        ++report_.counts["eggs_sold"];
+    } else if (amount == RATING_REWARD && ratingOffered_) {
+        ratingOffered_ = false;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void Ledger::closeRun() {
+    if (run_.coins > 0 && !run_.paid) {
+        complain_("A run's coins were never paid", std::to_string(run_.coins));
+    }
+    if (run_.eggsOpened != run_.eggsFound) {
+        complain_("A run's eggs were not each sold or broken once",
+                  fmt::format("{} of {}", run_.eggsOpened, run_.eggsFound));
+    }
+    run_ = {};
+}
+
+} // namespace qv

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/core/Owner.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+class GameRig;
+struct Report;
+
+/// Keeps its own books of the player's coins and jabs. It never sees a payment: it looks at what
+/// the player has gained and used, prices that from the content, and holds the purse against it.
+class Ledger final : public Owner {
+public:
+    using Complain = std::function<void(const std::string& fault, const std::string& details)>;
+
+    Ledger(GameRig& game, Report& report, Complain complain)
+        : game_(game), report_(report), complain_(std::move(complain)) {}
+
+    /// The game has been assembled. After a clean exit it must have all that the last one had.
+    void open();
+    /// The game has crashed: the next one may have whatever was last saved.
+    void writeOff() { books_.reset(); }
+    /// Accounts for all that has changed since the last call.
+    void balance(const std::vector<std::string>& windows);
+
+private:
+    static constexpr int LIKE_BONUS = 500;
+    static constexpr int RATING_REWARD = 500;
+
+    struct Holdings {
+        long coins = 0;
+        /// In the player's stock and in the run together, by power-up id.
+        std::map<int, int> jabs;
+        int level = 0;
+        int slots = 0;
+        int likes = 0;
+        int eggsBroken = 0;
+        bool hasHadFreeTornado = false;
+        std::map<int, int> powerUpLevels;
+        std::set<std::string, std::less<>> clothes;
+    };
+
+    struct RunAccount {
+        int coins = 0;
+        bool paid = false;
+        int eggsFound = 0;
+        int eggsOpened = 0;
+        std::size_t livesUsed = 0;
+    };
+
+    Holdings takeStock() const;
+    long rewardsEarned(const Holdings& now);
+    long priceOfGoods(const Holdings& now);
+    long priceOfJabs(const Holdings& now, bool shopping);
+    bool acceptIncome(long amount, const std::vector<std::string>& windows);
+    void closeRun();
+
+    GameRig& game_;
+    Report& report_;
+    Complain complain_;
+    std::optional<Holdings> books_;
+    RunAccount run_;
+    std::map<int, int> jabsUsed_;
+    bool runReplaced_ = false;
+    bool ratingOffered_ = false;
+};
+
+} // namespace qv

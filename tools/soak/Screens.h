@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace qv {
+
+class GameRig;
+class Node;
+
+/// Whether the start-up has come as far as the engine and the windows.
+bool isAssembled(GameRig& game);
+/// The name of the node's class.
+std::string kindOf(const Node& node);
+
+enum class Shown { Anyhow, ForTouches };
+/// The windows that are visible, from the bottom up, by `kindOf`.
+std::vector<std::string> visibleWindows(GameRig& game, Shown shown = Shown::Anyhow);
+
+} // namespace qv
