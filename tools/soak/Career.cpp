@@ -69,6 +69,13 @@ void Career::play(Millis time) {
     game_.host.device.openedUrls.clear();
 }
 
+std::size_t Career::screenshotBytes() {
+    if (!isAssembled(game_) || !game_.c().engine->bmp) {
+        return 0;
+    }
+    return game_.c().engine->bmp->pixels.capacity() * sizeof(Pixel);
+}
+
 void Career::playFrame() {
     const Monkey::Ending ending = monkey_.act();
     if (ending == Monkey::Ending::Crash) {

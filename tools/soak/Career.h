@@ -22,6 +22,8 @@ public:
     Career(const Start& start, Report& report);
 
     void play(Millis time);
+    /// Of the one screenshot that the game keeps, whose size follows the resizes up and down.
+    std::size_t screenshotBytes();
 
 private:
     /// With no headway for this long, the monkey tries in earnest.

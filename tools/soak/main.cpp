@@ -70,7 +70,7 @@ Report soak(const SoakOptions& options) {
         Career(start, report).play(stint);
         marathon.play(stint);
 
-        const std::size_t bytes = heapBytesInUse();
+        const std::size_t bytes = heapBytesInUse() - marathon.screenshotBytes();
         if (round <= rounds / FEWEST_ROUNDS) {
             report.settledBytes = report.peakBytes = bytes;
         }
