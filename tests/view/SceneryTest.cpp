@@ -14,32 +14,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-TEST(SceneryDraw, FollowsTheWeightsAsThePhasesScaleThem) {
-    std::vector<WorldElementEntry> elements(3);
-    SceneryLots lots;
-    for (std::size_t i = 0; i < elements.size(); ++i) {
-        elements[i].id = std::string(1, "abc"[i]);
-        lots.add(elements[i], std::array{5, 3, 2}[i]);
-    }
-    const auto tenths = [&lots] {
-        std::string drawn;
-        for (int tenth = 0; tenth < 10; ++tenth) {
-            drawn += lots.draw(tenth * 0.1 + 0.05)->id;
-        }
-        return drawn;
-    };
-    EXPECT_EQ(tenths(), "aaaaabbbcc");
-    lots.modifyAllPPsBy(0.5);
-    EXPECT_EQ(tenths(), "aaaabbcccc");
-    lots.modifyAllPPsBy(0);
-    EXPECT_EQ(tenths(), "cccccccccc");
-    lots.modifyPPfor("b", 0.5);
-    EXPECT_EQ(tenths(), "bbbbbbbbbb");
-    lots.restorePPsToDefault();
-    EXPECT_EQ(tenths(), "aaaaabbbcc");
-    EXPECT_EQ(SceneryLots().draw(0.5), nullptr);
-}
-
 class Scenery : public WorldViewTest {
 protected:
     static constexpr int FLAT = 1;

@@ -47,7 +47,7 @@ void WorldElementsGenerator::buildWeightsAndPools() {
     ContentWorldElements& content = *c_.cnt->cntWorldElements;
     for (const WeightedIdRow& row : world.worldElements) {
         if (const WorldElementEntry* element = content.getObjectById(row.id)) {
-            lots_.add(*element, row.probPwr);
+            lots_.add(element->id, element, row.probPwr);
             addToPool(*element, row.probPwr);
         } else {
             Console::logError("Can't find world view with given id", row.id,
@@ -114,10 +114,9 @@ void WorldElementsGenerator::process(const BlockView& block) {
 }
 
 const WorldElementEntry* WorldElementsGenerator::drawElement(bool bigAllowed, bool narrow) {
-    for (int draws = 0; draws < MAX_DRAWS; ++draws) {
+    for (int draws = 0; draws < MAX_DRAWS && !lots_.empty(); ++draws) {
         const WorldElementEntry* element = lots_.draw(generator_.random());
-        if (element == nullptr ||
-            ((element->big == 0 || bigAllowed) && !(element->preventNarrow && narrow))) {
+        if ((element->big == 0 || bigAllowed) && !(element->preventNarrow && narrow)) {
             return element;
         }
     }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "run/ports/SceneryPort.h"
-#include "view/elements/SceneryLots.h"
 #include "view/elements/ViewPool.h"
 #include "view/elements/WorldAssetViewScaled.h"
 #include "world/NumberGenerator.h"
+#include "world/WeightedLots.h"
 
 namespace qv {
 
@@ -26,11 +26,9 @@ public:
     void process(const BlockView& block);
 
     void setDensity(double density) override;
-    void restorePPsToDefault() override { lots_.restorePPsToDefault(); }
-    void modifyAllPPsBy(double factor) override { lots_.modifyAllPPsBy(factor); }
-    void modifyPPfor(const std::string& id, double factor) override {
-        lots_.modifyPPfor(id, factor);
-    }
+    void restorePPsToDefault() override { lots_.restoreDefaults(); }
+    void modifyAllPPsBy(double factor) override { lots_.scaleAll(factor); }
+    void modifyPPfor(const std::string& id, double factor) override { lots_.scale(id, factor); }
     std::unique_ptr<ModulePicturePort> createModulePicture(const ModuleEntry& module) override;
 
 private:
@@ -56,7 +54,7 @@ private:
     GameStateContext& gsc_;
     GroundLayer& ground_;
     NumberGenerator generator_;
-    SceneryLots lots_;
+    WeightedLots<const WorldElementEntry*> lots_;
     double decorDensity_;
     ViewPool<WorldPicture, WorldAssetViewScaled> pool_;
     /// In the order of their placement.

@@ -39,7 +39,7 @@ void Obstacles::buildLots() {
             Console::logError("Can't find obstacle with given id", row.obstacleId,
                               "at world's obstacles settings");
         } else if (std::ranges::count(allowed, row.obstacleId) > 0) {
-            lots_.add({entity, row.difficultyModifier}, row.probPwr);
+            lots_.add(entity->id, {entity, row.difficultyModifier}, row.probPwr);
         }
     }
 }

@@ -2,8 +2,8 @@
 
 #include "world/ElementPool.h"
 #include "world/NumberGenerator.h"
+#include "world/WeightedLots.h"
 #include "world/obstacles/ObstacleElement.h"
-#include "world/obstacles/ObstacleLots.h"
 #include "world/obstacles/ObstaclesInAir.h"
 
 #include <optional>
@@ -11,6 +11,11 @@
 namespace qv {
 
 class BlockGroundElement;
+
+struct ObstacleLot {
+    const ObstacleEntry* entity = nullptr;
+    double difficultyMultiplier = 1;
+};
 
 struct NearestObstacleVO {
     ObstacleElement* obstacle;
@@ -65,7 +70,7 @@ private:
     Context& c_;
     GameStateContext& gsc_;
     NumberGenerator generator_;
-    ObstacleLots lots_;
+    WeightedLots<ObstacleLot> lots_;
     ElementPool<ObstacleElement> pool_;
 };
 

@@ -10,20 +10,16 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 
-TEST(ObstacleLots, RetunedWeightsLoseTheirFractionsAndFallBackOnTheLastLot) {
-    ObstacleEntry mud;
-    ObstacleEntry box;
-    mud.id = "mud";
-    box.id = "box";
-    ObstacleLots lots;
-    lots.add({&mud, 1}, 3);
-    lots.add({&box, 2}, 2);
-    lots.add({&mud, 3}, 3);
+TEST(WeightedLots, RetunedWeightsLoseTheirFractionsAndFallBackOnTheLastLot) {
+    WeightedLots<char> lots;
+    lots.add("mud", '1', 3);
+    lots.add("box", '2', 2);
+    lots.add("mud", '3', 3);
     // The lots drawn by `count` evenly spread draws.
     const auto drawn = [&](int count) {
         std::string order;
         for (int i = 0; i < count; ++i) {
-            order += numberText(lots.draw((i + 0.5) / count).difficultyMultiplier);
+            order += lots.draw((i + 0.5) / count);
         }
         return order;
     };
