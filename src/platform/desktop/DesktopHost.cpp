@@ -33,6 +33,11 @@ bool isWindowEvent(const SDL_Event& event, SDL_WindowEventID kind) {
     return event.type == SDL_WINDOWEVENT && event.window.event == kind;
 }
 
+bool hasTurnsWaiting(const Runtime& runtime) {
+    const auto deadline = runtime.timers.nextDeadline();
+    return deadline && *deadline <= runtime.host.clock.millis();
+}
+
 void sleepUntilNeeded(const Runtime& runtime, const FramePacer& pacer) {
     const auto now = SteadyClock::now();
     auto wake = runtime.isDisplayRunning() ? pacer.nextFrame() : now + IDLE_WAKE_INTERVAL;
@@ -77,6 +82,7 @@ void DesktopHost::runUntil(Runtime& runtime, const std::function<bool()>& done) 
             }
         }
         runtime.runTurns();
+        const bool loading = hasTurnsWaiting(runtime);
 
         const auto now = SteadyClock::now();
         const bool frameDue = now >= pacer.nextFrame();
@@ -87,6 +93,9 @@ void DesktopHost::runUntil(Runtime& runtime, const std::function<bool()>& done) 
         audio_.update();
         if (runtime.isDisplayRunning() ? frameDue : uncovered) {
             runtime.render();
+            if (!vsync_ && !loading) {
+                holdFrameBack(pacer);
+            }
             window_.present();
         }
         if (frameDue && done()) {
@@ -94,6 +103,11 @@ void DesktopHost::runUntil(Runtime& runtime, const std::function<bool()>& done) 
         }
         sleepUntilNeeded(runtime, pacer);
     }
+}
+
+void DesktopHost::holdFrameBack(FramePacer& pacer) {
+    window_.finishDrawing();
+    std::this_thread::sleep_until(pacer.frameDrawn(SteadyClock::now()));
 }
 
 void DesktopHost::setIcon(const std::string& path) {
@@ -105,7 +119,7 @@ void DesktopHost::setIcon(const std::string& path) {
 }
 
 void DesktopHost::matchVsyncToDisplay() {
-    window_.setVsync(FramePacer::suitsVsync(window_.refreshRate()));
+    vsync_ = window_.setVsync(FramePacer::suitsVsync(window_.refreshRate()));
 }
 
 } // namespace qv

@@ -13,6 +13,7 @@
 
 namespace qv {
 
+class FramePacer;
 class Runtime;
 
 struct DesktopSettings {
@@ -40,6 +41,7 @@ public:
     void runUntil(Runtime& runtime, const std::function<bool()>& done);
 
 private:
+    void holdFrameBack(FramePacer& pacer);
     void setIcon(const std::string& path);
     void matchVsyncToDisplay();
 
@@ -52,6 +54,7 @@ private:
     OpenAlAudio audio_;
     OpenSslCipher cipher_;
     DesktopDevice device_;
+    bool vsync_ = false;
 };
 
 } // namespace qv

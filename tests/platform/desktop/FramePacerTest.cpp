@@ -36,6 +36,26 @@ TEST(FramePacing, IsAnEvenSixtyOnAnyDisplay) {
     }
 }
 
+TEST(FramePacing, FramesThatTakeUnevenTimesToDrawAreShownEvenlyAndSoonAgain) {
+    FramePacer pacer;
+    FramePacer::Time beat(1h);
+    const auto lagOfFrame = [&](auto drawing) {
+        pacer.frameBegan(beat);
+        const auto lag = pacer.frameDrawn(beat + drawing) - beat;
+        beat = pacer.nextFrame();
+        return lag / 1.0ms;
+    };
+    lagOfFrame(0ms);
+    for (int frame = 0; frame < 30; ++frame) {
+        EXPECT_NEAR(lagOfFrame(frame % 5 == 0 ? 7ms : 2ms), 7, 0.1);
+    }
+    EXPECT_LT(lagOfFrame(500ms), 1000.0 / 60);
+    for (int frame = 0; frame < 1200; ++frame) {
+        lagOfFrame(2ms);
+    }
+    EXPECT_DOUBLE_EQ(lagOfFrame(2ms), 2);
+}
+
 TEST(FramePacing, AStallIsNotMadeUpForWithShortFrames) {
     EXPECT_THAT(frameTimes(0, [](int frame) { return frame % 10 == 5 ? 25ms : 2ms; }),
                 testing::Each(testing::Gt(15.5)));

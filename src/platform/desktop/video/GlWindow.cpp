@@ -2,6 +2,7 @@
 
 #include "platform/desktop/video/Surface.h"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 
 #include <stdexcept>
@@ -103,8 +104,12 @@ void GlWindow::setIcon(const Bitmap& icon) {
     SDL_SetWindowIcon(handles_->window.get(), surfaceOver(icon).get());
 }
 
-void GlWindow::setVsync(bool on) {
-    SDL_GL_SetSwapInterval(on ? 1 : 0);
+bool GlWindow::setVsync(bool on) {
+    return SDL_GL_SetSwapInterval(on ? 1 : 0) == 0 && on;
+}
+
+void GlWindow::finishDrawing() {
+    glFinish();
 }
 
 void GlWindow::present() {

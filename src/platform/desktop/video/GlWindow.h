@@ -30,7 +30,10 @@ public:
     int refreshRate() const;
 
     void setIcon(const Bitmap& icon);
-    void setVsync(bool on);
+    /// Returns whether `present` now waits for the display.
+    bool setVsync(bool on);
+    /// Returns once all that has been drawn is in the picture.
+    void finishDrawing();
     /// Shows what has been drawn.
     void present();
 
