@@ -10,6 +10,7 @@
 #include "screens/CommonHudComponents.h"
 #include "screens/DimmingLayer.h"
 #include "screens/Window.h"
+#include "screens/home/MainWindow.h"
 #include "screens/hud/HudWindow.h"
 #include "ui/buttons/BaseButton.h"
 
@@ -100,7 +101,9 @@ void WindowsManager::showWindow(Window& window) {
 }
 
 void WindowsManager::checkBlurBlendOnBack() {
-    if (const Node* top = topWindow()) {
+    const Node* top = topWindow();
+    mainWnd_->setCovered(top != nullptr);
+    if (top != nullptr) {
         blur_->raise();
         putBelow(*blur_, *top);
     } else if (blur_->touchable()) {

@@ -32,7 +32,8 @@ MainWindow::MainWindow(Context& context, EngineContext& engineContext, WindowsMa
     }
     chickenHouseMenu = add<ChickenHouseMenu>(c, ec, wndMgr, [this] { onMenuClosing(); });
     const double inset = COINS_INSET_SHARE * stageWidth();
-    add<AddCoinsWidget>(c, [this] { wndMgr.enterStore(); })->setPosition(inset, inset);
+    balance_ = add<AddCoinsWidget>(c, [this] { wndMgr.enterStore(); });
+    balance_->setPosition(inset, inset);
     arrow_ = add<AnimatedArrow>(c);
 
     for (const auto& refresh : {WndToWndMediator::REFRESH_UPGRADES_INDICATOR,
@@ -106,6 +107,16 @@ void MainWindow::hide() {
     off(ENTER_FRAME, this, &MainWindow::bobLabel);
     logo_->stop();
     chickenHouseBtn_->stop();
+}
+
+void MainWindow::setCovered(bool covered) {
+    const auto fade = [this](double alpha) {
+        tapToPlay_->setAlpha(alpha);
+        balance_->setAlpha(alpha);
+        logo_->setAlpha(alpha);
+    };
+    cover_.kill();
+    cover_ = c.tweens.over(*this, COVER_SECONDS).value(balance_->alpha(), covered ? 0 : 1, fade);
 }
 
 void MainWindow::bobLabel() {

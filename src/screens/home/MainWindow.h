@@ -18,6 +18,8 @@ public:
     /// Neither slides.
     void show() override;
     void hide() override;
+    /// Fades out the logo, label and balance, which would show in pieces around a window on top.
+    void setCovered(bool covered);
 
     std::shared_ptr<ChickenHouseMenu> chickenHouseMenu;
 
@@ -36,6 +38,7 @@ private:
     static constexpr double COINS_INSET_SHARE = 0.01;
     static constexpr double SHIFT_ASIDE_SECONDS = 0.5;
     static constexpr double SHIFT_BACK_SECONDS = 0.6;
+    static constexpr double COVER_SECONDS = 0.2;
 
     void addTapToPlay();
     void addLogos();
@@ -55,6 +58,7 @@ private:
     void shiftTo(double share, double seconds, Ease ease);
 
     std::shared_ptr<Node> tapToPlay_;
+    std::shared_ptr<Node> balance_;
     std::shared_ptr<SwingingLogo> logo_;
     std::shared_ptr<ChickenHouseButton> chickenHouseBtn_;
     /// Null for a player who was signed in from the start.
@@ -62,6 +66,7 @@ private:
     std::shared_ptr<AnimatedArrow> arrow_;
     double chickenHouseX_ = 0;
     Tween shift_;
+    Tween cover_;
 };
 
 } // namespace qv
