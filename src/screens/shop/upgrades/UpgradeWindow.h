@@ -28,7 +28,7 @@ private:
     static constexpr double TITLE_Y = 215;
     static constexpr double DESCRIPTION_Y = 368;
     static constexpr double PROGRESS_Y = 550;
-    static constexpr Point DESCRIPTION_ROOM{780, 180};
+    static constexpr Point DESCRIPTION_ROOM{760, 200};
     static constexpr double DESCRIPTION_SIZE = 0.53;
     static constexpr double EXIT_SCALE = 1.2;
 
