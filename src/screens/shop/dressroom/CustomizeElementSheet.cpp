@@ -71,6 +71,9 @@ void CustomizeElementSheet::addPicture(const Rect& poster) {
                          PICTURE_TOP * poster.height + item_.uiFixY);
     picture->setScaleX(picture->scaleX() * item_.uiFixSX);
     picture->setScaleY(picture->scaleY() * item_.uiFixSY);
+    if (item_.type == "bodies") {
+        add<ImageScaled>(c, HEN_TEXTURE)->setPosition(HEN_AT.x, HEN_AT.y);
+    }
 }
 
 void CustomizeElementSheet::addButtons(const Rect& poster) {

@@ -17,6 +17,9 @@ public:
     void refresh();
 
 private:
+    /// A head and a tail, without which a body's garment is hard to make out.
+    static constexpr const char* HEN_TEXTURE = "ui_shop_hen";
+    static constexpr Point HEN_AT{40, 94};
     // Heights are shares of the poster's.
     static constexpr double TITLE_Y = 0.15;
     static constexpr double PICTURE_TOP = 0.3;
