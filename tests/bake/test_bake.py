@@ -46,7 +46,7 @@ class Bake(unittest.TestCase):
         self.assertEqual(self.bake(), 0)
 
         self.write("art/ui/hud/coin.svg", square("red"))
-        self.assertEqual(self.bake(), 1)
+        self.assertEqual(self.bake(), 2)  # The atlas page, at full and at half size.
 
         (self.folder / "out" / f"{UI_ATLAS}.xml").unlink()
         self.assertEqual(self.bake(), 1)
