@@ -1,6 +1,7 @@
 #include "platform/PlatformFixtures.h"
 #include "platform/desktop/DiskFiles.h"
 #include "platform/desktop/OpenSslCipher.h"
+#include "support/ScratchFolder.h"
 
 #include <filesystem>
 
@@ -15,10 +16,37 @@ protected:
     const std::string& folder = scratch.path;
     DiskFiles files{folder, folder};
 };
-for (std::size_t i = 0; i < block.size(); ++i) {
-    block[i] = static_cast<std::uint8_t>(std::stoi(hex.substr(2 * i, 2), nullptr, 16));
+
+TEST_F(Disk, ReplacesWholeFilesAndListsThemSorted) {
+    const std::string bytes("a\0\r\n\xFF", 5);
+    files.replace(files.storagePath("save"), "something longer");
+    files.replace(files.storagePath("save"), bytes);
+    files.write(files.storagePath("pictures/a"), "");
+    files.write(files.storagePath("log"), "");
+    EXPECT_EQ(files.read(files.storagePath("save")), bytes);
+    EXPECT_THAT(files.list(folder),
+                testing::ElementsAre(FieldsAre("log", false), FieldsAre("pictures", true),
+                                     FieldsAre("save", false)));
 }
-return block;
+
+TEST_F(Disk, AFailureNamesThePathAndLeavesTheOldBytes) {
+    const std::string save = files.storagePath("save");
+    EXPECT_THAT([&] { files.read(save); }, throwsNaming(save));
+    EXPECT_THAT([&] { files.list(save); }, throwsNaming(save));
+    EXPECT_THAT([&] { files.read(folder); }, throwsNaming(folder));
+
+    files.write(save, "old");
+    std::filesystem::create_symlink("/dev/full", save + ".tmp");
+    EXPECT_THAT([&] { files.replace(save, "new"); }, throwsNaming(save));
+    EXPECT_EQ(files.read(save), "old");
+}
+
+Cipher::Block blockOf(const std::string& hex) {
+    Cipher::Block block{};
+    for (std::size_t i = 0; i < block.size(); ++i) {
+        block[i] = static_cast<std::uint8_t>(std::stoi(hex.substr(2 * i, 2), nullptr, 16));
+    }
+    return block;
 }
 
 std::string bytesOf(const std::string& hex) {
