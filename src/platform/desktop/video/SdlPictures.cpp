@@ -4,46 +4,26 @@
 #include "platform/desktop/video/Surface.h"
 
 #include <SDL_image.h>
-#include <png.h>
 
 namespace qv {
 namespace {
 
 using Stream = Handle<SDL_RWops, SDL_FreeRW>;
 
-// Longer than GL's textures can be. It keeps a damaged header from claiming gigabytes.
-constexpr png_uint_32 LONGEST_SIDE = 16384;
-
-/// Straight into the bitmap: a surface in between would double the memory that a page takes.
-Bitmap decodePng(std::string_view bytes, const std::string& path) {
-    png_image png{.version = PNG_IMAGE_VERSION};
-    const Handle<png_image, png_image_free> reading(&png);
-    if (png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()) == 0) {
-        throw FileError(path, png.message);
+Surface loadSurface(std::string_view bytes, const std::string& path) {
+    const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    const bool png = stream && IMG_isPNG(stream.get());
+    if (!png && !(stream && IMG_isJPG(stream.get()))) {
+        throw FileError(path, "is neither a PNG nor a JPEG picture");
     }
-    if (png.width > LONGEST_SIDE || png.height > LONGEST_SIDE) {
-        throw FileError(path, "is too large a picture");
+    Surface surface(png ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
-    png.format = PNG_FORMAT_RGBA;
-    Bitmap bitmap{static_cast<int>(png.width), static_cast<int>(png.height),
-                  std::vector<Pixel>(std::size_t{png.width} * png.height)};
-    if (png_image_finish_read(&png, nullptr, bitmap.pixels.data(), 0, nullptr) == 0) {
-        throw FileError(path, png.message);
-    }
-    return bitmap;
-}
-
-Bitmap decodeJpeg(SDL_RWops& stream, const std::string& path) {
-    const Surface loaded(IMG_LoadJPG_RW(&stream));
-    if (!loaded) {
+    if (!surface) {
         throw FileError(path, SDL_GetError());
     }
-    Bitmap bitmap{loaded->w, loaded->h,
-                  std::vector<Pixel>(static_cast<std::size_t>(loaded->w) * loaded->h)};
-    if (SDL_BlitSurface(loaded.get(), nullptr, surfaceOver(bitmap).get(), nullptr) != 0) {
-        throw FileError(path, SDL_GetError());
-    }
-    return bitmap;
+    return surface;
 }
 
 Stream streamAppendingTo(std::string& bytes) {
@@ -63,14 +43,11 @@ Stream streamAppendingTo(std::string& bytes) {
 } // namespace
 
 Bitmap SdlPictures::decode(std::string_view bytes, const std::string& path) const {
-    const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
-    if (stream && IMG_isPNG(stream.get())) {
-        return decodePng(bytes, path);
-    }
-    if (stream && IMG_isJPG(stream.get())) {
-        return decodeJpeg(*stream, path);
-    }
-    throw FileError(path, "is neither a PNG nor a JPEG picture");
+    const Surface surface = loadSurface(bytes, path);
+    // Rows of four-byte pixels need no padding, so the surface is one run of them.
+    const auto* first = static_cast<const Pixel*>(surface->pixels);
+    const std::size_t count = static_cast<std::size_t>(surface->w) * surface->h;
+    return {surface->w, surface->h, {first, first + count}};
 }
 
 std::string SdlPictures::encodePng(const Bitmap& bitmap) const {

@@ -4,7 +4,7 @@
 
 namespace qv {
 
-/// PNG and JPEG through SDL_image and the libpng beneath it.
+/// PNG and JPEG through SDL_image.
 class SdlPictures : public Pictures {
 public:
     Bitmap decode(std::string_view bytes, const std::string& path) const override;
