@@ -35,8 +35,11 @@ void ScrollableFieldHorizontal::stop() {
 }
 
 bool ScrollableFieldHorizontal::wasTap() const {
-    return !listening_ || std::abs(scrolledDistanceLastTime) < TAP_DISTANCE ||
-           clock_.millis() - scrollingStartAt < TAP_TIME;
+    return !wasDragged() || clock_.millis() - scrollingStartAt < TAP_TIME;
+}
+
+bool ScrollableFieldHorizontal::wasDragged() const {
+    return listening_ && std::abs(scrolledDistanceLastTime) >= TAP_DISTANCE;
 }
 
 void ScrollableFieldHorizontal::onTouch(const TouchEvent& event) {

@@ -21,6 +21,8 @@ public:
 
     /// Whether the latest touch was short or still enough to be a tap on the content.
     bool wasTap() const;
+    /// Whether it has pulled the content along, however briefly.
+    bool wasDragged() const;
 
     // Read by `start`; all are in the space of the node's parent.
     double objWidth;

@@ -23,6 +23,8 @@ public:
     void stop() { scroller_->stop(); }
     /// Whether the latest touch was a tap on a sheet rather than a drag of the strip.
     bool wasTap() const { return scroller_->wasTap(); }
+    /// Also true of a flick that is quick enough to pass for a tap.
+    bool wasDragged() const { return scroller_->wasDragged(); }
     /// The sheets after it close the gap.
     void removeSheet(Node& sheet);
 

@@ -2,7 +2,6 @@
 
 #include "platform/display/Container.h"
 
-#include <any>
 #include <concepts>
 
 namespace qv {
@@ -39,9 +38,6 @@ public:
 
     /// Ends, without a tap, the press of every button that is or lies inside `root`.
     static void dropPressesIn(Node& root);
-
-    /// For a callback that serves several buttons.
-    std::any callbackData;
 
 protected:
     /// The press was released on the button.

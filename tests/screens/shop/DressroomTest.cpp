@@ -57,6 +57,28 @@ TEST_F(Dressroom, OneHatIsWornAtATimeAndADearOneOpensTheStore) {
     EXPECT_EQ(player().unlockedCustomizations.size(), 2U);
 }
 
+TEST_F(Dressroom, ADragOrAFlickThatStartsOnBuyOnlyScrolls) {
+    boot(veteran(4, 8000));
+    openFromHub("DRESSROOM");
+    tapPicture(Ui::CUSTOMIZE_HATS);
+    advance(SLIDE);
+    const Node& buy = *shownWithText(driver().stage(), "BUY").at(1);
+    const Point rest = middleOf(buy);
+
+    drag(rest, -100);
+    EXPECT_LT(middleOf(buy).x, rest.x - 90);
+    EXPECT_EQ(coins(), 8000);
+
+    const Point from = middleOf(buy);
+    driver().press(from);
+    driver().move({from.x + 40, from.y});
+    driver().release({from.x + 40, from.y});
+    EXPECT_EQ(coins(), 8000);
+
+    tapText("BUY");
+    EXPECT_LT(coins(), 8000);
+}
+
 TEST_F(Dressroom, TheStripScrollsToTheDearestHatAndNoFurther) {
     boot(veteran(4, 8000));
     openFromHub("DRESSROOM");

@@ -44,10 +44,19 @@ void ConcreteCustomizeWindow::addStrip() {
     std::ranges::stable_sort(items, {}, &CustomizationEntry::cost);
     for (const CustomizationEntry* item : items) {
         sheets_.push_back(std::make_shared<CustomizeElementSheet>(
-            c, *item, [this] { wndMgr.enterStore(); }, [this] { refreshSheets(); }));
+            c, *item, [this](int price) { return affordsOrOpensStore(price); },
+            [this] { refreshSheets(); }));
     }
     strip_ = addOnBoard<SheetStrip>({0, STRIP_Y_SHARE}, {}, c, mainBoard->width(),
                                     SheetStrip::Sheets(sheets_.begin(), sheets_.end()));
+    strip_->on(TOUCH, this, &ConcreteCustomizeWindow::onStripTouched);
+}
+
+/// A button travels with the finger that drags the strip, so the finger never strays from it.
+void ConcreteCustomizeWindow::onStripTouched() {
+    if (strip_->wasDragged()) {
+        BaseButton::dropPressesIn(*strip_);
+    }
 }
 
 void ConcreteCustomizeWindow::refreshSheets() {

@@ -22,6 +22,7 @@ private:
     static constexpr double STRIP_Y_SHARE = 0.53;
 
     void addStrip();
+    void onStripTouched();
     void refreshSheets();
     void backToPrevious();
 

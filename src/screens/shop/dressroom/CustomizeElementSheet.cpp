@@ -37,8 +37,8 @@ WardrobePlace placeOf(const CustomizationEntry& item) {
 } // namespace
 
 CustomizeElementSheet::CustomizeElementSheet(Context& c, const CustomizationEntry& item,
-                                             Callback noCoins, Callback equip)
-    : c(c), item_(item), noCoins_(std::move(noCoins)), equip_(std::move(equip)) {
+                                             Affords affords, Callback equip)
+    : c(c), item_(item), affords_(std::move(affords)), equip_(std::move(equip)) {
     const Rect poster = add<ImageScaled>(c, UiTexturesEnum::SHEET_IMG)->bounds();
 
     const auto title = makeLabelField(c, toUpper(c.i18n->tr(item.title)), TITLE_SIZE);
@@ -90,11 +90,10 @@ void CustomizeElementSheet::addButtons(const Rect& poster) {
 }
 
 void CustomizeElementSheet::buy() {
-    Player& player = c.mainModel->player;
-    if (item_.cost > player.getCoins()) {
-        noCoins_();
+    if (!affords_(item_.cost)) {
         return;
     }
+    Player& player = c.mainModel->player;
     player.delCoins(item_.cost);
     player.unlockedCustomizations.insert(item_.name);
     c.gstats->trackEvent("player", "buyCustomization", item_.name, item_.cost);

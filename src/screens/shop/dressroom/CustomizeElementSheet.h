@@ -10,7 +10,10 @@ struct CustomizationEntry;
 /// The poster of one item of the wardrobe: it sells the item, puts it on and takes it off.
 class CustomizeElementSheet final : public Container {
 public:
-    CustomizeElementSheet(Context& c, const CustomizationEntry& item, Callback noCoins,
+    /// Asked before a purchase; it deals with a player who is short of coins.
+    using Affords = std::function<bool(int price)>;
+
+    CustomizeElementSheet(Context& c, const CustomizationEntry& item, Affords affords,
                           Callback equip);
 
     /// Offers what the player's model allows.
@@ -40,7 +43,7 @@ private:
 
     Context& c;
     const CustomizationEntry& item_;
-    Callback noCoins_;
+    Affords affords_;
     Callback equip_;
     std::shared_ptr<Node> buyButton_;
     std::shared_ptr<Node> dressButton_;
