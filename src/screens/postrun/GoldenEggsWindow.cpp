@@ -144,8 +144,6 @@ void GoldenEggsWindow::breakEgg() {
 
 void GoldenEggsWindow::goOnAfter(const CollectableEntry& reward) {
     if (reward.id == "ressurect") {
-        // This moves the life just won from the player's stock into the run.
-        ec.gameState->gsc.powerUp->addPowerUp(reward.powerUpId);
         c.timers.after(steps_, EXTRA_LIFE_DELAY, [this] { ressurect(); });
     } else if (stats().eggs > 0) {
         nextEggAfter(NEXT_EGG_DELAY);
@@ -179,7 +177,11 @@ void GoldenEggsWindow::callGameOver() {
 void GoldenEggsWindow::ressurect() {
     hide();
     wndMgr.quitGoldenEgg();
-    ec.gameState->gsc.powerUp->usePowerUp(extraLifeId(c));
+    // The life has waited in the player's stock, since an ignored second-chance offer may still
+    // time out behind this window and empty the run's inventory.
+    PowerUpCollection& powerUps = *ec.gameState->gsc.powerUp;
+    powerUps.addPowerUp(extraLifeId(c));
+    powerUps.usePowerUp(extraLifeId(c));
 }
 
 } // namespace qv

@@ -82,6 +82,19 @@ TEST_F(GoldenEggs, AnExtraLifeResumesTheRunAndLeavesTheStockAndTheOtherEggs) {
     waitFor("GAME RESULTS");
 }
 
+TEST_F(GoldenEggs, ALifeWonBeforeTheIgnoredOfferTimesOutIsNotTakenBack) {
+    fillEggsWith("ressurect", 1);
+    beginRun();
+    stats().eggs = 1;
+    gsc().hero->possibleGameOverByNpc();
+    waitFor("BREAK");
+    const Node& button = *shownWithText(driver().stage(), "BREAK").at(0);
+    ASSERT_TRUE(advanceUntil([&] { return button.isTouchableOnStage(); }));
+    driver().press(placeOf("BREAK"));
+    driver().release(placeOf("BREAK"));
+    EXPECT_TRUE(advanceUntil([&] { return !c().engine->isPaused; }, 2000));
+}
+
 TEST_F(GoldenEggs, WithNothingToWinTheEggStaysToBeSold) {
     patchContent(host, "worlds.json", R"({"1": {"eggRewards": []}})");
     openWithEggs(1);
