@@ -20,7 +20,7 @@ void CoinTransfer::start(int amount, std::function<void(int left)> onStep, Callb
 
     counters_.showCoinsTotal(total_);
     counters_.coinsIntroLower.restart();
-    c.timers.after(*this, SLIDE_TIME, [this] { step(); });
+    c.timers.after(*this, CommonHudComponents::LOWER_SLIDE_TIME, [this] { step(); });
 }
 
 void CoinTransfer::step() {
@@ -40,7 +40,7 @@ void CoinTransfer::step() {
         c.timers.after(*this, STEP_PERIOD, [this] { step(); });
     } else {
         counters_.coinsOutroLower.restart();
-        c.timers.after(*this, SLIDE_TIME, onDone_);
+        c.timers.after(*this, CommonHudComponents::LOWER_SLIDE_TIME, onDone_);
     }
 }
 

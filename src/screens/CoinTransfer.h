@@ -21,7 +21,6 @@ public:
     void start(int amount, std::function<void(int left)> onStep, Callback onDone);
 
 private:
-    static constexpr Millis SLIDE_TIME = 300;
     static constexpr Millis STEP_PERIOD = 30;
     static constexpr double LARGEST_SHARE = 0.2;
 

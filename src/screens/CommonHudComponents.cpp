@@ -90,8 +90,7 @@ void CommonHudComponents::quickCoinsChange(int current, int added) {
     coinsIntroLower.restart();
     coinsTotal->setText(std::to_string(current));
     onQuickValue();
-    coinsTimeout_ =
-        c.timers.after(*this, truncate<Millis>(LOWER_SLIDE_SECONDS * MILLIS_PER_SECOND), count);
+    coinsTimeout_ = c.timers.after(*this, LOWER_SLIDE_TIME, count);
 }
 
 void CommonHudComponents::onQuickValue() {

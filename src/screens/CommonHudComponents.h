@@ -14,8 +14,7 @@ class ExperienceBarComponent;
 /// the screen; a window restarts one of the slides to bring a counter up or to park it again.
 class CommonHudComponents final : public Container {
 public:
-    static constexpr double LOWER_SLIDE_SECONDS = 0.3;
-    static constexpr double UPPER_SLIDE_SECONDS = 0.25;
+    static constexpr Millis LOWER_SLIDE_TIME = 300;
 
     explicit CommonHudComponents(Context& context);
 
@@ -36,6 +35,8 @@ public:
     Tween expBarOutroLower;
 
 private:
+    static constexpr double LOWER_SLIDE_SECONDS = LOWER_SLIDE_TIME / MILLIS_PER_SECOND;
+    static constexpr double UPPER_SLIDE_SECONDS = 0.25;
     static constexpr double LABEL_SCALE = 1.2;
     static constexpr double ICON_HEIGHT_SHARE = 0.87;
     static constexpr double ICON_DROP = 15;

@@ -57,7 +57,7 @@ void WindowsManager::returnToMain() {
 }
 
 void WindowsManager::enterMain(bool startMusicIdle) {
-    const GameState& run = *ec_->gameState;
+    const GameState& run = *ec_.gameState;
     if (run.stats.distance > 1 && !run.gsc.hero->fsm->isStopped()) {
         Console::logError("This shouldn't happen");
         return;
@@ -102,7 +102,7 @@ void WindowsManager::enterPowerUpOrRun() {
 void WindowsManager::enterPowerUp() {
     c.music->turnDownMusic();
     hudWnd->hide();
-    ec_->worldView->setTouchable(false);
+    ec_.worldView->setTouchable(false);
     open(*jabsWnd_);
 }
 
@@ -134,11 +134,11 @@ void WindowsManager::startNewGame() {
     hudWnd->play();
     c.music->playRun();
     hudWnd->powerUpChosen();
-    ec_->worldView->setTouchable(true);
+    ec_.worldView->setTouchable(true);
 
-    ec_->engine->go();
+    ec_.engine->go();
     c.mainModel->player.statistics.incrementIntValue(PlayerStatsTypes::RUNS_TOTAL, 1);
-    const GameStateContext& gsc = ec_->gameState->gsc;
+    const GameStateContext& gsc = ec_.gameState->gsc;
     gsc.powerUp->useOnStartPowerUps();
     if (gsc.hero->fsm->is(FSM::IDLE)) {
         gsc.hero->fsm->currentState = FSM::RUNNING;
@@ -156,24 +156,24 @@ void WindowsManager::heroEscapeRun(bool offered) {
 }
 
 void WindowsManager::enterPause() {
-    if (ec_->engine->isPaused) {
+    if (ec_.engine->isPaused) {
         return;
     }
     c.music->turnDownMusic();
-    ec_->engine->pause();
+    ec_.engine->pause();
     open(*pauseWnd_);
 }
 
 void WindowsManager::leavePause() {
     c.music->turnUpMusic();
-    ec_->engine->pause();
+    ec_.engine->pause();
     pauseWnd_->hide();
     hudWnd->leavePause();
     checkBlurBlendOnBack();
 }
 
 void WindowsManager::enterTutorialFinished() {
-    if (!ec_->engine->isPaused) {
+    if (!ec_.engine->isPaused) {
         open(*tutorialFinishedWnd_);
     }
 }
@@ -186,8 +186,8 @@ void WindowsManager::quitGoldenEgg() {
     c.music->turnUpMusic();
     hudWnd->show();
     // A run given up from the pause window stands still, unlike one that was lost.
-    if (ec_->engine->isHalted()) {
-        ec_->engine->pause();
+    if (ec_.engine->isHalted()) {
+        ec_.engine->pause();
     }
     hudWnd->play();
     checkBlurBlendOnBack();

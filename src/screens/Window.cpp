@@ -1,7 +1,9 @@
 #include "screens/Window.h"
 
 #include "app/Context.h"
+#include "app/i18n/I18n.h"
 #include "app/layouts/LayoutsManager.h"
+#include "platform/host/Device.h"
 #include "screens/WindowsManager.h"
 
 namespace qv {
@@ -20,6 +22,14 @@ void Window::slideOut(Callback onComplete) {
             onComplete();
         }
     });
+}
+
+bool Window::checkOnline(const char* message) {
+    const bool online = c.device.isOnline();
+    if (!online) {
+        wndMgr.enterStatusWindow(c.i18n->tr(message));
+    }
+    return online;
 }
 
 double Window::stageWidth() const {

@@ -18,8 +18,6 @@ public:
     /// Prepares the content and starts the way in; the manager then brings the window to the top.
     virtual void show() { slideIn(); }
     virtual void hide() { slideOut(); }
-    /// For a window that has something to forget when the manager is bound anew.
-    virtual void reinit() {}
 
 protected:
     /// Makes the window visible and touchable at once.
@@ -27,6 +25,9 @@ protected:
     /// Makes the window untouchable at once, and invisible just before `onComplete`. Sliding in
     /// again before that drops both.
     void slideOut(Callback onComplete = nullptr);
+
+    /// Tells a player who is offline so, with a message that is not yet translated.
+    bool checkOnline(const char* message = "NO INTERNET CONNECTION");
 
     /// In layout units.
     double stageWidth() const;

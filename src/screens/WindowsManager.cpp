@@ -19,23 +19,8 @@
 namespace qv {
 
 WindowsManager::WindowsManager(Context& context, EngineContext& engineContext)
-    : c(context), ec_(&engineContext) {
+    : c(context), ec_(engineContext) {
     on(ADDED_TO_STAGE, this, &WindowsManager::onAddedToStage);
-}
-
-void WindowsManager::reinit(EngineContext& engineContext, Callback readyCallback) {
-    ec_ = &engineContext;
-    readyCallback_ = std::move(readyCallback);
-    if (!hudWnd) {
-        return;
-    }
-    hudWnd->reinit(*ec_);
-    for (const auto& child : children()) {
-        if (auto* window = dynamic_cast<Window*>(child.get())) {
-            window->reinit();
-        }
-    }
-    readyCallback_();
 }
 
 void WindowsManager::onAddedToStage() {
@@ -43,7 +28,6 @@ void WindowsManager::onAddedToStage() {
     createWindows();
     stackWindows();
     c.runtime.on(Runtime::KEY_DOWN, this, &WindowsManager::checkKeypress);
-    readyCallback_();
 }
 
 void WindowsManager::addNewWindow(const std::shared_ptr<Window>& window, bool fitted) {
@@ -97,7 +81,7 @@ void WindowsManager::showWindow(Window& window) {
     window.setTouchable(true);
     window.setVisible(true);
     checkBlurBlendOnBack();
-    ec_->engine->pauseRendering();
+    ec_.engine->pauseRendering();
 }
 
 void WindowsManager::checkBlurBlendOnBack() {
@@ -111,7 +95,7 @@ void WindowsManager::checkBlurBlendOnBack() {
     } else {
         return;
     }
-    ec_->engine->startRendering();
+    ec_.engine->startRendering();
 }
 
 Node* WindowsManager::topWindow() const {
@@ -138,7 +122,7 @@ void WindowsManager::checkKeypress(const KeyPress& press) {
     }
     press.preventDefault();
     if (!hudWnd->isAnyWindowPoppedUp) {
-        ec_->engine->suspend(true);
+        ec_.engine->suspend(true);
     }
 }
 

@@ -3,7 +3,6 @@
 #include "platform/display/Container.h"
 #include "platform/tween/Tween.h"
 #include "run/ports/HudPort.h"
-#include "screens/hud/HudNavigation.h"
 
 #include <map>
 
@@ -26,7 +25,7 @@ class Window;
 
 /// Holds every screen of the game: it stacks, slides and dims them, and every move from one to
 /// another is one of its operations. The windows are built when it first reaches the stage.
-class WindowsManager final : public Container, public HudPort, public HudNavigation {
+class WindowsManager final : public Container, public HudPort {
 public:
     /// The finished run is to be replaced by a fresh one.
     static constexpr Event<> EVENT_REPLAY{"EVENT_REPLAY"};
@@ -34,9 +33,6 @@ public:
     static constexpr double OUTRO_TIME = 0.2;
 
     WindowsManager(Context& context, EngineContext& engineContext);
-
-    /// Calls back once the windows exist.
-    void reinit(EngineContext& engineContext, Callback readyCallback);
 
     // For the windows. Either slide cancels the other one, completion and all.
     void makeIntro(Window& window, Callback onComplete = nullptr);
@@ -87,7 +83,8 @@ public:
     void enterMyProfile();
 
     // From anywhere.
-    void enterStore(Callback leaveCallback = nullptr) override;
+    /// Calls back once the store has slid out again.
+    void enterStore(Callback leaveCallback = nullptr);
     void leaveStore();
     void enterStatusWindow(const std::string& text) override;
     void setWindowsVisible(bool shown) override { setVisible(shown); }
@@ -107,7 +104,7 @@ private:
 
     template <class Kind, class... Arguments>
     std::shared_ptr<Kind> make(Arguments&&... arguments) {
-        return std::make_shared<Kind>(c, *ec_, *this, std::forward<Arguments>(arguments)...);
+        return std::make_shared<Kind>(c, ec_, *this, std::forward<Arguments>(arguments)...);
     }
     void onAddedToStage();
     void createWindows();
@@ -130,8 +127,7 @@ private:
     void startNewGame();
 
     Context& c;
-    EngineContext* ec_;
-    Callback readyCallback_;
+    EngineContext& ec_;
     std::shared_ptr<DimmingLayer> blur_;
     /// Every window but the HUD and the main window.
     std::map<Node*, Slides> windows_;

@@ -23,13 +23,12 @@ void GameLayout::loadScene() {
 
 void GameLayout::onEngineInitialized() {
     if (wndMgr_->parent()) {
-        wndMgr_->hudWnd->headerHud->reinit(engine_->ec);
-        allReady();
+        wndMgr_->hudWnd->headerHud->reinit();
     } else {
         // The windows are built when their manager first reaches the stage.
-        wndMgr_->reinit(engine_->ec, guarded([this] { allReady(); }));
         addChild(wndMgr_);
     }
+    allReady();
 }
 
 void GameLayout::onReplay() {

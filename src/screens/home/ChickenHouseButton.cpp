@@ -6,8 +6,7 @@
 #include "app/content/DefaultValues.h"
 #include "platform/host/Renderer.h"
 #include "ui/UiTexturesEnum.h"
-
-#include <cmath>
+#include "ui/effects/Oscillations.h"
 
 namespace qv {
 
@@ -91,11 +90,9 @@ void ChickenHouseButton::checkAfter(Millis delay) {
 
 void ChickenHouseButton::wobble() {
     const Millis now = c.clock.millis();
-    const double spent = static_cast<double>(now - wobbleStart_) /
-                         static_cast<double>(c.defaults().chickenHouseBtnAnimationDuration);
-    if (spent < 1) {
-        setRotation(WOBBLE_ANGLE * (1 - spent) *
-                    std::sin(WOBBLE_RADIANS_PER_MILLI * static_cast<double>(now)));
+    const Millis duration = c.defaults().chickenHouseBtnAnimationDuration;
+    if (const Millis elapsed = now - wobbleStart_; elapsed < duration) {
+        setRotation(shakeAngle(now, elapsed, duration));
         return;
     }
     off(ENTER_FRAME, this, &ChickenHouseButton::wobble);

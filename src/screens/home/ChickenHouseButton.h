@@ -31,8 +31,6 @@ private:
     static constexpr double FLICKER_FLOOR = 0.8;
     static constexpr Millis FIRST_CHECK_DELAY = 5000;
     static constexpr Millis WOBBLE_REST = 8000;
-    static constexpr double WOBBLE_ANGLE = 0.3;
-    static constexpr double WOBBLE_RADIANS_PER_MILLI = 0.05;
 
     void flicker();
     void stopFlicker();

@@ -3,13 +3,13 @@
 #include "app/Context.h"
 #include "app/assets/ImageScaled.h"
 #include "app/audio/Sounds.h"
-#include "app/content/DefaultValues.h"
 #include "app/i18n/I18n.h"
 #include "app/layouts/LayoutsManager.h"
 #include "engine/EngineContext.h"
 #include "progress/MainModel.h"
 #include "run/buses/Mediator.h"
 #include "screens/AudioSwitch.h"
+#include "screens/HintChain.h"
 #include "screens/WindowsManager.h"
 #include "ui/UiTexturesEnum.h"
 #include "ui/buttons/PlankButtons.h"
@@ -160,18 +160,11 @@ void ChickenHouseMenu::show() {
 }
 
 void ChickenHouseMenu::showHint() {
-    Player& player = c.mainModel->player;
-    const Millis now = c.clock.wallMillis();
-    const auto mainHint = player.windowHints.find("MainWindowTime");
-    const bool due = player.levelId == c.defaults().levelToShowWindowHints &&
-                     mainHint != player.windowHints.end() &&
-                     now - mainHint->second <= c.defaults().maxDurationBetweenWindows;
+    const bool due = HintChain::claimMenuEntry(c);
     arrow_->setVisible(due);
     if (!due) {
         return;
     }
-    mainHint->second = 1;
-    player.windowHints["ChickenHouseTime"] = now;
     const Node& row = *upgradeBtnReference_;
     arrow_->setPosition(row.x() + row.width() / 3, row.y() + ARROW_DROP);
     arrow_->startVerticalAnimation();

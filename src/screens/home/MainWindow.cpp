@@ -8,6 +8,7 @@
 #include "progress/achievements/Achievements.h"
 #include "run/GameState.h"
 #include "run/buses/Mediator.h"
+#include "screens/HintChain.h"
 #include "screens/WindowsManager.h"
 #include "screens/home/ChickenHouseButton.h"
 #include "screens/home/ChickenHouseMenu.h"
@@ -15,10 +16,10 @@
 #include "ui/UiTexturesEnum.h"
 #include "ui/buttons/AddCoinsWidget.h"
 #include "ui/effects/AnimatedArrow.h"
+#include "ui/effects/Oscillations.h"
 #include "ui/labels/LabelAloneComp.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace qv {
 
@@ -120,16 +121,14 @@ void MainWindow::setCovered(bool covered) {
 }
 
 void MainWindow::bobLabel() {
-    const double phase = BOB_RADIANS_PER_MILLI * static_cast<double>(c.clock.millis());
-    tapToPlay_->setY(tapToPlay_->y() + TAP_TO_PLAY_ANIMATION * std::sin(phase));
+    tapToPlay_->setY(tapToPlay_->y() + bobStep(c.clock.millis()));
 }
 
 void MainWindow::showHints() {
-    Player& player = c.mainModel->player;
     Settings& settings = c.mainModel->settings;
     arrow_->setVisible(false);
 
-    if (player.levelId >= c.defaults().levelToShowAchievementIcon) {
+    if (c.mainModel->player.levelId >= c.defaults().levelToShowAchievementIcon) {
         if (gameCenter_ && gameCenter_->visible() && !settings.everLaunchedGameCenter) {
             settings.everLaunchedGameCenter = true;
             const Rect picture = arrow_->localBounds();
@@ -137,8 +136,7 @@ void MainWindow::showHints() {
                 {gameCenter_->x() - picture.width / 1.5, gameCenter_->y() + picture.height / 3},
                 90);
         }
-    } else if (player.levelId >= c.defaults().levelToShowWindowHints &&
-               player.windowHints.try_emplace("MainWindowTime", c.clock.wallMillis()).second) {
+    } else if (HintChain::claimHenHouse(c)) {
         const Rect house = chickenHouseBtn_->image->boundsIn(this);
         pointArrow({house.x, house.y}, 180);
     }

@@ -24,9 +24,6 @@ public:
     std::shared_ptr<ChickenHouseMenu> chickenHouseMenu;
 
 private:
-    /// The label's largest step in a frame.
-    static constexpr double TAP_TO_PLAY_ANIMATION = 2;
-    static constexpr double BOB_RADIANS_PER_MILLI = 0.005;
     static constexpr double LABEL_SCALE = 1.3;
     static constexpr double LABEL_Y_SHARE = 0.87;
     static constexpr double LABEL_GAP = 20;

@@ -5,7 +5,6 @@
 #include "app/assets/ImageScaled.h"
 #include "app/i18n/I18n.h"
 #include "engine/EngineContext.h"
-#include "platform/host/Device.h"
 #include "progress/MainModel.h"
 #include "progress/achievements/Achievements.h"
 #include "progress/social/RateBox.h"
@@ -75,8 +74,7 @@ void RateWindow::usePromptUp(bool reminderToo) {
 }
 
 void RateWindow::onRateTapped() {
-    if (!c.device.isOnline()) {
-        wndMgr.enterStatusWindow(c.i18n->tr("NO INTERNET CONNECTION"));
+    if (!checkOnline()) {
         return;
     }
     slideOut([this] { rate(); });

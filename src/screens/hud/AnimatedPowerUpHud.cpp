@@ -20,15 +20,6 @@ AnimatedPowerUpHud::AnimatedPowerUpHud(Context& c, EngineContext& ec, const HudW
                                   &AnimatedPowerUpHud::onPowerUpUsed);
 }
 
-void AnimatedPowerUpHud::reset() {
-    off(ENTER_FRAME, this, &AnimatedPowerUpHud::pulse);
-    current_ = nullptr;
-    for (const auto& [id, icon] : icons_) {
-        icon->setVisible(false);
-        icon->setAlpha(1);
-    }
-}
-
 void AnimatedPowerUpHud::onPowerUpUsed(int id) {
     const PowerUpEntry* entry = c.cnt->cntPowerUp->getById(id);
     if (current_ != nullptr || hudWnd_.isAnyWindowPoppedUp || entry == nullptr ||

@@ -16,9 +16,6 @@ class AnimatedPowerUpHud final : public Container {
 public:
     AnimatedPowerUpHud(Context& c, EngineContext& ec, const HudWindow& hudWnd);
 
-    /// Takes every icon off the screen at once.
-    void reset();
-
 private:
     static constexpr double HEIGHT_SHARE = 0.25;
     static constexpr double ICON_SCALE = 1.5;

@@ -22,12 +22,13 @@
 namespace qv {
 
 HeaderAndBottomHud::HeaderAndBottomHud(Context& c, EngineContext& ec, HudWindow& hudWnd)
-    : c(c), ec_(&ec), hudWnd_(hudWnd) {
+    : c(c), ec_(ec), hudWnd_(hudWnd) {
     addCounters();
     addGauges();
     addShieldIcon();
     addButtons();
-    reinit(ec);
+    listenToRun();
+    reinit();
 }
 
 template <class Gauge>
@@ -85,10 +86,10 @@ void HeaderAndBottomHud::addButtons() {
                               MARGIN + pauseButton_->height() / 2);
 
     escapeRun_ = add<OfferButton>(
-        c, [this] { ec_->hudMediator->wndToState.heroEscapeRun(); }, UiTexturesEnum::ESCAPE_BTN_IMG,
+        c, [this] { ec_.hudMediator->wndToState.heroEscapeRun(); }, UiTexturesEnum::ESCAPE_BTN_IMG,
         ESCAPE_PULSE_TIME_SCALE);
     clockPowerupBtn_ = add<OfferButton>(
-        c, [this] { ec_->hudMediator->wndToState.clockPowerUpTrig(); },
+        c, [this] { ec_.hudMediator->wndToState.clockPowerUpTrig(); },
         UiTexturesEnum::CLOCK_BTN_IMG, CLOCK_PULSE_TIME_SCALE);
     const double middle = c.layouts->stageHeight() / 2.0;
     const double spacing = OFFER_SPACING * escapeRun_->width();
@@ -96,17 +97,15 @@ void HeaderAndBottomHud::addButtons() {
     clockPowerupBtn_->setPosition(right - spacing, middle + spacing);
 }
 
-void HeaderAndBottomHud::reinit(EngineContext& ec) {
-    ec_ = &ec;
-    listenToRun();
-    pauseButton_->setVisible(!ec.gameState->gsc.tutorial->isLaunched());
+void HeaderAndBottomHud::reinit() {
+    pauseButton_->setVisible(!ec_.gameState->gsc.tutorial->isLaunched());
     // A run given up under the shield never reports the shield's end.
     hideShield();
 }
 
 void HeaderAndBottomHud::listenToRun() {
     using Bus = GameStateToWndMediator;
-    Bus& bus = ec_->hudMediator->stateToWnd;
+    Bus& bus = ec_.hudMediator->stateToWnd;
     bus.on(Bus::MAKE_PAUSE_VISIBLE, this, &HeaderAndBottomHud::showPauseButton);
     bus.on(Bus::BLOCK_PLAYING_HUD, this, &HeaderAndBottomHud::block);
     bus.on(Bus::UNBLOCK_PLAYING_HUD, this, &HeaderAndBottomHud::unblock);

@@ -15,7 +15,7 @@ public:
     HeaderAndBottomHud(Context& c, EngineContext& ec, HudWindow& hudWnd);
 
     /// A run has been prepared.
-    void reinit(EngineContext& ec);
+    void reinit();
     /// The run starts, or goes on after a pause.
     void play();
     void end();
@@ -56,7 +56,7 @@ private:
     void hideShield();
 
     Context& c;
-    EngineContext* ec_;
+    EngineContext& ec_;
     HudWindow& hudWnd_;
     std::vector<RunGauge*> gauges_;
     std::shared_ptr<Node> pauseButton_;

@@ -6,10 +6,10 @@
 #include "engine/EngineContext.h"
 #include "run/GameState.h"
 #include "run/buses/GameStateToWndMediator.h"
+#include "screens/WindowsManager.h"
 #include "screens/hud/AnimatedPowerUpHud.h"
 #include "screens/hud/HeaderAndBottomHud.h"
 #include "screens/hud/HopHud.h"
-#include "screens/hud/HudNavigation.h"
 #include "screens/hud/MissionHud.h"
 #include "screens/hud/NpcAproachingHud.h"
 #include "screens/hud/SecondChanceHud.h"
@@ -18,24 +18,18 @@
 
 namespace qv {
 
-HudWindow::HudWindow(Context& c, EngineContext& ec, HudNavigation& manager)
-    : wndMgr(manager), c(c), ec_(&ec) {
+HudWindow::HudWindow(Context& c, EngineContext& ec, WindowsManager& manager)
+    : wndMgr(manager), c(c), ec_(ec) {
     floatingIconsWrapper = add<Container>();
     floatingIconsWrapper->setTouchable(false);
     ec.flightHud = this;
     headerHud = add<HeaderAndBottomHud>(c, ec, *this);
-    animatedPowerUpHud_ = add<AnimatedPowerUpHud>(c, ec, *this);
+    add<AnimatedPowerUpHud>(c, ec, *this);
     add<NpcAproachingHud>(c, ec, *this, GameStateToWndMediator::SHOW_LEFT_NPC_INDICATOR);
     add<MissionHud>(c, ec, *this);
     add<SecondChanceHud>(c, ec, *this);
     add<TutorialHud>(c, ec);
     add<HopHud>(c, ec);
-}
-
-void HudWindow::reinit(EngineContext& ec) {
-    ec_ = &ec;
-    headerHud->reinit(ec);
-    animatedPowerUpHud_->reset();
 }
 
 void HudWindow::show() {
@@ -57,7 +51,7 @@ void HudWindow::play() {
 
 void HudWindow::powerUpChosen() {
     isAnyWindowPoppedUp = false;
-    ec_->gameState->gsc.missions->dispatch(MissionTypes::PLAY_GAME);
+    ec_.gameState->gsc.missions->dispatch(MissionTypes::PLAY_GAME);
 }
 
 void HudWindow::enterPause() {

@@ -5,19 +5,17 @@
 
 namespace qv {
 
-class AnimatedPowerUpHud;
 class Context;
 class EngineContext;
 class HeaderAndBottomHud;
-class HudNavigation;
+class WindowsManager;
 
 /// The overlay of a run: the header, the banners, the hints and the second-chance board. It has no
 /// background, so touches between them reach the world.
 class HudWindow final : public Container, public FlightHud {
 public:
-    HudWindow(Context& c, EngineContext& ec, HudNavigation& manager);
+    HudWindow(Context& c, EngineContext& ec, WindowsManager& manager);
 
-    void reinit(EngineContext& ec);
     void show();
     void hide();
 
@@ -33,7 +31,7 @@ public:
     Container& flightLayer() override { return *floatingIconsWrapper; }
     std::optional<Point> flyTarget(CollectableType type) const override;
 
-    HudNavigation& wndMgr;
+    WindowsManager& wndMgr;
     /// Holds grabbed items on their way to the counters, beneath which they pass.
     std::shared_ptr<Container> floatingIconsWrapper;
     std::shared_ptr<HeaderAndBottomHud> headerHud;
@@ -46,8 +44,7 @@ private:
     const Node* counterFor(CollectableType type) const;
 
     Context& c;
-    EngineContext* ec_;
-    std::shared_ptr<AnimatedPowerUpHud> animatedPowerUpHud_;
+    EngineContext& ec_;
 };
 
 } // namespace qv

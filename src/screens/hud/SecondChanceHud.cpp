@@ -10,7 +10,7 @@
 #include "run/GameState.h"
 #include "run/buses/Mediator.h"
 #include "run/powerups/PowerUpCollection.h"
-#include "screens/hud/HudNavigation.h"
+#include "screens/WindowsManager.h"
 #include "screens/hud/HudWindow.h"
 #include "screens/hud/SecondChanceCard.h"
 #include "ui/ItemPictures.h"

@@ -3,7 +3,6 @@
 #include "app/Context.h"
 #include "app/GStats.h"
 #include "app/audio/Sounds.h"
-#include "app/i18n/I18n.h"
 #include "engine/EngineContext.h"
 #include "progress/MainModel.h"
 #include "progress/achievements/AchievementService.h"
@@ -146,7 +145,7 @@ void GameOverWindow::next() {
 
 void GameOverWindow::giveExp() {
     wndMgr.commonComponents->expBarIntroLower.restart();
-    c.timers.after(*this, EXP_SLIDE_TIME, [this] { moveExpPoint(); });
+    c.timers.after(*this, CommonHudComponents::LOWER_SLIDE_TIME, [this] { moveExpPoint(); });
 }
 
 void GameOverWindow::moveExpPoint() {
@@ -159,7 +158,7 @@ void GameOverWindow::moveExpPoint() {
     }
     c.timers.after(*this, EXP_LINGER,
                    [this] { wndMgr.commonComponents->expBarOutroLower.restart(); });
-    c.timers.after(*this, EXP_LINGER + EXP_SLIDE_TIME, [this] { next(); });
+    c.timers.after(*this, EXP_LINGER + CommonHudComponents::LOWER_SLIDE_TIME, [this] { next(); });
 }
 
 void GameOverWindow::onFinalAnimationEnd() {
@@ -173,14 +172,6 @@ void GameOverWindow::onFinalAnimationEnd() {
     }
     achievements().doPostAchievements();
     achievements().doUnlockAchievements();
-}
-
-bool GameOverWindow::checkOnline() {
-    const bool online = c.device.isOnline();
-    if (!online) {
-        wndMgr.enterStatusWindow(c.i18n->tr("NO INTERNET CONNECTION"));
-    }
-    return online;
 }
 
 void GameOverWindow::openServiceScreen(void (Achievements::*open)(), const char* analyticsLabel) {

@@ -30,7 +30,6 @@ private:
     static constexpr double LEFT_BUTTON_INSET = 310;
     static constexpr double POP_IN_SECONDS = 0.3;
     static constexpr double POP_IN_STAGGER = 0.2;
-    static constexpr Millis EXP_SLIDE_TIME = 300;
     static constexpr Millis EXP_POINT_PERIOD = 30;
     static constexpr Millis EXP_LINGER = 300;
 
@@ -44,8 +43,6 @@ private:
     void moveExpPoint();
     void onFinalAnimationEnd();
 
-    /// Tells a player who is offline so.
-    bool checkOnline();
     void openServiceScreen(void (Achievements::*open)(), const char* analyticsLabel);
     void postOnFb();
     void postOnTwitter();

@@ -16,8 +16,7 @@ PriceTag::PriceTag(Context& c, double coinScale, double textSize, int amount)
 }
 
 void PriceTag::setAmount(int amount) {
-    const double textWidth = setUnwrappedText(*amount_, std::to_string(amount)).width;
-    amount_->setWidth(textWidth + TEXT_FIELD_SLACK);
+    const double textWidth = setFittedText(*amount_, std::to_string(amount)).width;
     const double halfWidth = (coin_->width() + GAP + textWidth) / 2;
     coin_->setPosition(-halfWidth, -coin_->height() / 2);
     centreTextAt(*amount_, {halfWidth - textWidth / 2, 0});

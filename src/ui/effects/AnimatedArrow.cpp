@@ -3,8 +3,7 @@
 #include "app/Context.h"
 #include "app/assets/ImageScaled.h"
 #include "ui/UiTexturesEnum.h"
-
-#include <cmath>
+#include "ui/effects/Oscillations.h"
 
 namespace qv {
 
@@ -23,8 +22,7 @@ void AnimatedArrow::resetAnimations() {
 }
 
 void AnimatedArrow::bob() {
-    const double offset =
-        image_->y() + STEP * std::sin(static_cast<double>(c.now) * RADIANS_PER_MILLI);
+    const double offset = image_->y() + bobStep(c.now);
     image_->setPosition(offset, offset);
 }
 

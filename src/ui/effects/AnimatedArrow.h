@@ -19,9 +19,6 @@ public:
     void resetAnimations();
 
 private:
-    static constexpr double STEP = 2;
-    static constexpr double RADIANS_PER_MILLI = 0.005;
-
     void bob();
 
     Context& c;

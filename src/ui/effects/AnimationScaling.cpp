@@ -21,12 +21,10 @@ AnimationScaling::AnimationScaling(Context& c, Node& displayObject, double timeS
 
 void AnimationScaling::play() {
     pulse_.restart();
-    playing = true;
 }
 
 void AnimationScaling::stop() {
     pulse_.pause();
-    playing = false;
 }
 
 } // namespace qv

@@ -18,8 +18,6 @@ public:
     /// The node keeps the size it has.
     void stop();
 
-    bool playing = false;
-
 private:
     static constexpr double SWELL_SECONDS = 0.4;
 

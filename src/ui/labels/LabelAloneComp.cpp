@@ -19,9 +19,8 @@ void LabelAloneComp::setText(const std::string& text, bool realign) {
     if (text == textfield->text()) {
         return;
     }
-    const Rect ink = setUnwrappedText(*textfield, text);
+    const Rect ink = setFittedText(*textfield, text);
     textfield->setHeight(ink.height * HEIGHT_PER_TEXT_HEIGHT);
-    textfield->setWidth(ink.width + TEXT_FIELD_SLACK);
     if (realign) {
         centrePivot();
     }

@@ -17,7 +17,7 @@ LabelOnPlankComp::LabelOnPlankComp(Context& c, const std::string& text) {
 }
 
 void LabelOnPlankComp::setText(const std::string& text) {
-    title_->setWidth(setUnwrappedText(*title_, text).width + TEXT_FIELD_SLACK);
+    setFittedText(*title_, text);
     plank_->setWidth(title_->width() + 2 * PLANK_MARGIN);
     title_->setPosition(PLANK_MARGIN,
                         plank_->height() / 2 - TITLE_RISE_SHARE * title_->height() - TITLE_RISE);

@@ -8,7 +8,7 @@ namespace qv {
 std::shared_ptr<TextField> makeTextField(const Font& font, const std::string& text, double size) {
     const double fontSize = font.fontSize * size;
     auto field = std::make_shared<TextField>(0, fontSize, "", font.face, fontSize, font.fontColor);
-    field->setWidth(setUnwrappedText(*field, text).width + TEXT_FIELD_SLACK);
+    setFittedText(*field, text);
     return field;
 }
 
@@ -21,6 +21,12 @@ Rect setUnwrappedText(TextField& field, const std::string& text) {
     field.setWidth(WIDER_THAN_ANY_SCREEN);
     field.setText(text);
     return field.textBounds();
+}
+
+Rect setFittedText(TextField& field, const std::string& text) {
+    const Rect ink = setUnwrappedText(field, text);
+    field.setWidth(ink.width + TEXT_FIELD_SLACK);
+    return ink;
 }
 
 void centreTextAt(TextField& field, Point at) {

@@ -20,6 +20,8 @@ std::shared_ptr<TextField> makeLabelField(Context& c, const std::string& text, d
 /// Sets a text that breaks only at its own line breaks and returns the bounds of its glyphs. The
 /// field is left very wide, for the caller to fit.
 Rect setUnwrappedText(TextField& field, const std::string& text);
+/// The same, and makes the field as wide as the text plus `TEXT_FIELD_SLACK`.
+Rect setFittedText(TextField& field, const std::string& text);
 
 /// Moves an unscaled field so that the middle of its glyphs lies at a point of its parent.
 void centreTextAt(TextField& field, Point at);

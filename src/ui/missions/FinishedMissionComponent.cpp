@@ -41,11 +41,6 @@ void FinishedMissionComponent::completeAnimation(Callback done) {
         .onComplete([this] { startShaking(); });
 }
 
-void FinishedMissionComponent::showDarkenLayer() {
-    addChild(darkenLayer_);
-    darkenLayer_->setAlpha(DARK_ALPHA);
-}
-
 void FinishedMissionComponent::startShaking() {
     shakesLeft_ = SHAKES;
     lastShakeAt_ = 0;

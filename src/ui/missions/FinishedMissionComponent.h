@@ -19,8 +19,6 @@ public:
     void completeAnimation(Callback done);
     /// Leaves the stamp where it is, and never calls back.
     void stopAnimation() { animation_.cancelCallbacks(); }
-    /// Darkens the row at once, until it is next filled.
-    void showDarkenLayer();
 
 private:
     static constexpr Style STYLE{.textSize = 0.7, .iconClearance = 34, .tallItemShare = 0.9};

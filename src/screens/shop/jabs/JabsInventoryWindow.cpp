@@ -52,7 +52,9 @@ void JabsInventoryWindow::show() {
 void JabsInventoryWindow::hide() {
     slideOut([this] {
         playBtnAnim_->stop();
-        reinit();
+        for (const auto& slot : slots_) {
+            slot->uncover();
+        }
         hint_->hide();
         showWayOn(true);
     });
@@ -60,12 +62,6 @@ void JabsInventoryWindow::hide() {
 
 void JabsInventoryWindow::exit() {
     slideOut([this] { wndMgr.enterMain(false); });
-}
-
-void JabsInventoryWindow::reinit() {
-    for (const auto& slot : slots_) {
-        slot->uncover();
-    }
 }
 
 void JabsInventoryWindow::addSlots() {

@@ -21,7 +21,6 @@ public:
     void hide() override;
     /// Back to the main window; the choice waits for the next visit.
     void exit();
-    void reinit() override;
 
 private:
     // From the board's top-left corner.

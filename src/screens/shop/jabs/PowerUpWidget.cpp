@@ -88,7 +88,7 @@ bool PowerUpWidget::isTornado() const {
 
 void PowerUpWidget::showCount(int count) {
     count_->setVisible(count > 0);
-    count_->setWidth(setUnwrappedText(*count_, std::to_string(count)).width + TEXT_FIELD_SLACK);
+    setFittedText(*count_, std::to_string(count));
     centreTextAt(*count_, CORNER);
 }
 

@@ -84,11 +84,7 @@ void StoreWindow::addStrip() {
 }
 
 void StoreWindow::likeTapped(const LikeOffer& offer, Node& sheet) {
-    if (!strip_->wasTap()) {
-        return;
-    }
-    if (!c.device.isOnline()) {
-        wndMgr.enterStatusWindow(c.i18n->tr("YOU NEED TO BE ONLINE"));
+    if (!strip_->wasTap() || !checkOnline("YOU NEED TO BE ONLINE")) {
         return;
     }
     const std::string& address = c.defaults().*offer.address;

@@ -3,10 +3,10 @@
 #include "app/Context.h"
 #include "app/assets/Font.h"
 #include "app/assets/ImageScaled.h"
-#include "app/content/DefaultValues.h"
 #include "app/content/PowerUpEntry.h"
 #include "app/i18n/I18n.h"
 #include "progress/MainModel.h"
+#include "screens/HintChain.h"
 #include "screens/shop/PriceTag.h"
 #include "ui/UiTexturesEnum.h"
 #include "ui/buttons/PlankButtons.h"
@@ -79,19 +79,11 @@ void UpgradePowerUpProgress::addStars() {
     }
 }
 
-/// The last arrow of the chain that leads a new player here from the main window.
 void UpgradePowerUpProgress::showHintIfDue() {
-    Player& player = c.mainModel->player;
-    const auto hubHint = player.windowHints.find("ChickenHouseTime");
-    if (player.levelId != c.defaults().levelToShowWindowHints ||
-        hubHint == player.windowHints.end() || player.windowHints.contains("UpgradeTime") ||
-        c.clock.wallMillis() - hubHint->second > c.defaults().maxDurationBetweenWindows) {
-        return;
+    if (HintChain::claimUpgradeButton(c)) {
+        arrow_->setVisible(true);
+        arrow_->startVerticalAnimation();
     }
-    hubHint->second = 1;
-    player.windowHints["UpgradeTime"] = 1;
-    arrow_->setVisible(true);
-    arrow_->startVerticalAnimation();
 }
 
 } // namespace qv

@@ -9,9 +9,9 @@
 #include "progress/MainModel.h"
 #include "ui/UiTexturesEnum.h"
 #include "ui/buttons/TapButton.h"
+#include "ui/effects/Oscillations.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace qv {
 
@@ -91,9 +91,7 @@ void UpgradeWidget::wobble() {
         finishUnlock();
         return;
     }
-    const double strength = 1 - static_cast<double>(elapsed) / static_cast<double>(duration);
-    setRotation(WOBBLE_RADIANS * strength *
-                std::sin(static_cast<double>(c.now) * WOBBLE_PER_MILLI));
+    setRotation(shakeAngle(c.now, elapsed, duration));
     icon_->setScale(icon_->scaleX() + GROWTH_PER_FRAME);
     lock_->setNativeScale(lock_->scaleXNative() + GROWTH_PER_FRAME);
 }

@@ -42,8 +42,6 @@ private:
     static constexpr double STAR_RISE = 5;
 
     static constexpr Millis WOBBLE_DELAY = 350;
-    static constexpr double WOBBLE_RADIANS = 0.3;
-    static constexpr double WOBBLE_PER_MILLI = 0.05;
     static constexpr double GROWTH_PER_FRAME = 0.002;
 
     void showStars(int count);
