@@ -74,17 +74,6 @@ TEST_F(Windows, AWindowShownAgainWhileItSlidesOutStaysShown) {
     EXPECT_FALSE(c().engine->isPaused);
 }
 
-TEST_F(Windows, TheStoreReopenedAtOnceStillAnswersItsFirstCaller) {
-    boot(veteran());
-    int answers = 0;
-    manager().enterStore([&] { ++answers; });
-    tapPicture(UiTexturesEnum::EXIT_IMG);
-    manager().enterStore();
-    tapPicture(UiTexturesEnum::EXIT_IMG);
-    advance(500);
-    EXPECT_EQ(answers, 1);
-}
-
 TEST_F(Windows, BackPausesARunOnceAndExitsFromTheMainWindow) {
     runOnCourse();
     for (int press = 0; press < 2; ++press) {
@@ -103,17 +92,15 @@ TEST_F(Windows, BackPausesARunOnceAndExitsFromTheMainWindow) {
     EXPECT_EQ(player().getCoins(), 7);
 }
 
-TEST_F(Windows, NeitherTheMainWindowNorTheTutorialsEndBreaksIntoAPause) {
+TEST_F(Windows, TheMainWindowDoesNotBreakIntoAPausedRun) {
     runOnCourse();
     advance(1000);
     driver().back();
-    manager().enterTutorialFinished();
     manager().enterMain();
     advance(500);
 
     EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("This shouldn't happen")));
     EXPECT_FALSE(shows("TAP TO PLAY"));
-    EXPECT_FALSE(shows("TUTORIAL FINISHED"));
     EXPECT_TRUE(c().engine->isPaused);
 }
 

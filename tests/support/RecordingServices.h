@@ -123,11 +123,12 @@ public:
                    int value) override {
         hits.push_back(category + "/" + action + "/" + label + "/" + std::to_string(value));
     }
-    void sendView(const std::string&) override {}
+    void sendView(const std::string& screen) override { hits.push_back("view/" + screen); }
     void setManualDispatch(bool) override {}
-    void dispatch() override {}
+    void dispatch() override { ++dispatches; }
 
     std::vector<std::string> hits;
+    int dispatches = 0;
 };
 
 /// Holds what is scheduled. Like a careless system, it keeps two notices of one id.

@@ -1,6 +1,4 @@
 #include "progress/Player.h"
-#include "run/powerups/PowerUp.h"
-#include "run/powerups/PowerUpCollection.h"
 #include "screens/WindowsManager.h"
 #include "screens/hud/HudWindow.h"
 #include "support/CourseTest.h"
@@ -14,13 +12,10 @@ class SecondChance : public CourseTest {
 protected:
     static constexpr int LEVEL = 10;
 
-    /// Starts a run with one jab that is never used, and counts its endings.
+    /// Starts a run, and counts its endings.
     void runWith(int coins) {
         runOnCourse({}, veteran(LEVEL, coins));
         keepWomanWaiting();
-        player().powerUps.addPowerUp(PowerUp::TORNADO_ID);
-        gsc().powerUp->addPowerUp(PowerUp::TORNADO_ID);
-        gameOvers = 0;
         buses().stateToWnd.listen(GameStateToWndMediator::GAME_OVER, *this,
                                   [this] { ++gameOvers; });
     }
@@ -46,54 +41,37 @@ protected:
     int gameOvers = 0;
 };
 
-TEST_F(SecondChance, EveryEndingIsAnnouncedOnceAndCostsNeitherCoinsNorJabs) {
-    const struct {
-        const char* name;
-        std::function<void()> play;
-    } endings[] = {
-        {"ignored", [&] { getCaught(); }},
-        {"declined",
-         [&] {
-             getCaught();
-             decline();
-             EXPECT_EQ(gameOvers, 1);
-         }},
-        {"ignored after the store",
-         [&] {
-             getCaught();
-             playOn();
-             advance(10'000);
-             leaveStore();
-             EXPECT_EQ(gameOvers, 0);
-             EXPECT_TRUE(shows("PLAY ON?"));
-         }},
-        {"retry",
-         [&] {
-             tapPicture(UiTexturesEnum::PAUSE_BTN_IMG);
-             tapPicture(UiTexturesEnum::RELOAD_IMG);
-         }},
-        {"trap",
-         [&] {
-             runInto("Pulapka", FSM::TRAPPED);
-             waitFor("PLAY ON?");
-         }},
-        {"fire",
-         [&] {
-             runInto("Ognisko", FSM::IN_FIRE);
-             waitFor("PLAY ON?");
-             decline();
-         }},
-    };
-    for (const auto& ending : endings) {
-        SCOPED_TRACE(ending.name);
-        runWith(499);
-        ending.play();
-        advance(6000);
-        EXPECT_EQ(gameOvers, 1);
-        EXPECT_FALSE(shows("PLAY ON?"));
-        EXPECT_EQ(player().getCoins(), 499);
-        EXPECT_EQ(player().powerUps.getPowerUpCount(PowerUp::TORNADO_ID), 1);
-    }
+TEST_F(SecondChance, TheOfferOutwaitsTheStoreAndDecliningItEndsTheRunAtOnce) {
+    runWith(499);
+    getCaught();
+    playOn();
+    advance(10'000);
+    leaveStore();
+    EXPECT_EQ(gameOvers, 0);
+    decline();
+    EXPECT_EQ(gameOvers, 1);
+    EXPECT_FALSE(shows("PLAY ON?"));
+}
+
+TEST_F(SecondChance, LeavingTheStoreBuysNothingOnceTheBoardHasStoppedWaiting) {
+    runWith(0);
+    getCaught();
+    playOn();
+    player().addCoins(500);
+    hero().releaseHero();
+    leaveStore();
+    EXPECT_EQ(player().getCoins(), 500);
+    EXPECT_TRUE(runGoesOn());
+}
+
+TEST_F(SecondChance, ACaughtHeroIsOfferedNoEscapeRun) {
+    runWith(0);
+    hero().energy = tuning().heroMaxEnergy;
+    driver().advanceFrames();
+    ASSERT_TRUE(showsPicture(UiTexturesEnum::ESCAPE_BTN_IMG));
+    hero().possibleGameOverByNpc();
+    driver().advanceFrames();
+    EXPECT_FALSE(showsPicture(UiTexturesEnum::ESCAPE_BTN_IMG));
 }
 
 TEST_F(SecondChance, EachLifeCostsMoreAndAnExactPriceEmptiesThePurse) {

@@ -33,10 +33,15 @@ TEST_F(TutorialFinished, ItOpensNeitherOverAPauseNorOverACapture) {
     EXPECT_TRUE(c().engine->isPaused);
 
     tapPicture(UiTexturesEnum::RESUME_IMG);
-    hero().possibleGameOverByNpc();
+    woman().x = hero().x - 150;
+    woman().y = woman().starty;
+    woman().waitTimeDuration = 0;
+    ASSERT_TRUE(reaches(FSM::CATCHING_BY_PRIM_NPC, 10'000));
     c().windowsManager->enterTutorialFinished();
-    advance(500);
+    waitFor("PLAY ON?");
     EXPECT_FALSE(shows("TUTORIAL FINISHED"));
+    EXPECT_TRUE(c().engine->isPaused);
+    waitFor("GAME RESULTS");
 }
 
 } // namespace
