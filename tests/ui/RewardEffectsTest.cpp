@@ -90,7 +90,9 @@ TEST_F(RewardEffects, ARelaunchedSparkLivesAWholeNewLife) {
     EXPECT_FALSE(spark.asset->visible());
     advance(3000);
     EXPECT_TRUE(spark.asset->visible());
-    EXPECT_GT(spark.asset->y(), 1000);
+    const double y = spark.asset->y();
+    driver().advanceFrames();
+    EXPECT_GT(spark.asset->y(), y) << "it falls by now, however it set off";
     EXPECT_EQ(spark.asset->color(), 0x16DC37);
     advance(2000);
     EXPECT_FALSE(spark.asset->visible());
