@@ -175,6 +175,7 @@ void MainWindow::showChickenHouseMenu() {
         return;
     }
     arrow_->setVisible(false);
+    BaseButton::dropPressesIn(*this);
     chickenHouseBtn_->clearIndicator();
     chickenHouseMenu->show();
     shiftTo(1, SHIFT_ASIDE_SECONDS, Ease::StrongOut);

@@ -55,6 +55,15 @@ TEST_F(Home, NoTapStartsARunWhileAMenuChoiceIsPending) {
     startRun();
 }
 
+TEST_F(Home, AFingerThatWasDownBeforeTheMenuOpenedStartsNoRun) {
+    boot(veteran());
+    driver().press(playSpot(), 1);
+    tapPicture(UiTexturesEnum::CHICKEN_HOUSE);
+    waitFor("DRESSROOM", 1000);
+    driver().release(playSpot(), 1);
+    EXPECT_TRUE(c().engine->isPaused);
+}
+
 TEST_F(Home, TheHenHouseCallsUntilItIsOpenedAndTheMenuKeepsTheUnansweredMark) {
     boot(veteran());
     const auto marks = [&] { return pictures(UiTexturesEnum::CHICKEN_HOUSE_INDICATOR_IMG).size(); };
