@@ -10,6 +10,7 @@
 #include "progress/MainModel.h"
 #include "run/GameState.h"
 #include "run/hero/HeroState.h"
+#include "run/powerups/PowerUpCollection.h"
 #include "screens/shop/jabs/PowerUpWidget.h"
 #include "screens/shop/jabs/Slot.h"
 #include "support/GameRig.h"
@@ -25,7 +26,8 @@ namespace {
 
 constexpr Millis GLANCE = 400;
 constexpr int MOST_GLANCES_AFTER_A_RUN = 1000;
-constexpr int LONGEST_RUN_METRES = 2000;
+constexpr int LONGEST_RUN_METRES = 1000;
+constexpr int SURRENDER_METRES = 200;
 /// A hero left alone goes on about this far.
 constexpr int COASTING_METRES = 4;
 /// Kept for what the missions may ask.
@@ -95,6 +97,8 @@ Wishes CareerPlayer::wishes() const {
         }
     }
     wishes.ground &= !wishes.flight;
+    wishes.luresWoman = rig_.gsc().powerUp->hasPowerUp(PowerUp::BANANA_ID) &&
+                        missionAsksFor(*rig_.c().cnt->cntPowerUp->getById(PowerUp::BANANA_ID));
     return wishes;
 }
 
@@ -103,6 +107,8 @@ int CareerPlayer::metresToGiveUpAt() const {
     for (const MissionEntry* mission : openMissions()) {
         if (mission->Begin && mission->End) {
             metres = std::min(metres, (*mission->Begin + *mission->End) / 2 - COASTING_METRES);
+        } else if (mission->type == "GetCaughtByPrimaryNpc") {
+            metres = std::min(metres, SURRENDER_METRES);
         }
     }
     return metres;
@@ -164,6 +170,7 @@ void CareerPlayer::playUntilStopped() {
     RunPlayer player(rig_, skill_, seed_++);
     player.wishes = wishes();
     auto ending = player.playTo(metresToGiveUpAt(), [&] {
+        player.wishes.luresWoman &= rig_.gsc().powerUp->hasPowerUp(PowerUp::BANANA_ID);
         // The tutorial ends in a window.
         if (rig_.c().engine->isPaused) {
             player.liftFinger();

@@ -43,7 +43,7 @@ double worthOf(const CollectableEntry& item) {
 
 } // namespace
 
-const Sight& Eyes::look(const Wishes& wishes) {
+Sight& Eyes::look(const Wishes& wishes) {
     const GameStateContext& gsc = rig_.gsc();
     sight_.view = rig_.ec().cameraPort->getVisibleArea();
     sight_.things.clear();

@@ -21,7 +21,7 @@ public:
         : rig_(rig), missChance_(missChance), random_(seed) {}
 
     /// Valid until the next look.
-    const Sight& look(const Wishes& wishes);
+    Sight& look(const Wishes& wishes);
 
 private:
     struct Encounter {

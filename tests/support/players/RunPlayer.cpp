@@ -106,6 +106,8 @@ void RunPlayer::think() {
         const bool keepsOn = gesture_ == STRUGGLE && gestureFrame_ == STRUGGLE.length();
         begin(STRUGGLE, 0);
         gestureFrame_ = keepsOn ? 0 : gestureFrame_;
+    } else if (fsm.is(FSM::IDLE) && isLuring()) {
+        return;
     } else if (!fsm.is(FSM::CATCHING, FSM::TORNADO, FSM::BULLET) && !fsm.isThrowingBanana() &&
                !useButtons()) {
         plan();
@@ -131,7 +133,10 @@ bool RunPlayer::useButtons() {
 }
 
 void RunPlayer::plan() {
-    const Sight& sight = eyes_.look(wishes);
+    Sight& sight = eyes_.look(wishes);
+    if (isLuring()) {
+        std::erase_if(sight.things, [](auto& thing) { return thing.kind == Sight::Kind::Block; });
+    }
     const Motives present = motives();
     Planner planner(ImaginedHero(hero(), sight, present), sight.view.right() - UNREAD_EDGE,
                     wantsToFly());
@@ -140,6 +145,10 @@ void RunPlayer::plan() {
     } else {
         framesUntilThought_ = FRAMES_BETWEEN_THOUGHTS;
     }
+}
+
+bool RunPlayer::isLuring() const {
+    return wishes.luresWoman && rig_.player().npcToHeroDistance > WOMAN_IS_AT_HEELS;
 }
 
 bool RunPlayer::wantsToFly() const {

@@ -51,6 +51,7 @@ private:
     void think();
     bool useButtons();
     void plan();
+    bool isLuring() const;
     bool wantsToFly() const;
     Motives motives() const;
     void begin(const Gesture& gesture, int wait);

@@ -14,6 +14,8 @@ struct Wishes {
     bool jumps = false;
     bool doubleJumps = false;
     bool flight = false;
+    /// Stands at an obstacle until the woman is near enough for a banana.
+    bool luresWoman = false;
     /// Stays out of the sky, where the things of the ground cannot be had.
     bool ground = false;
 };
