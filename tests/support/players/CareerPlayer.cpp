@@ -142,7 +142,8 @@ void CareerPlayer::chooseJabs() {
     buySlot();
     const Player& player = rig_.player();
     std::vector<PowerUpWidget*> tiles = nodesOfType<PowerUpWidget>(rig_.driver().stage());
-    std::ranges::stable_partition(tiles, [this](auto* tile) { return missionAsksFor(tile->jab); });
+    std::stable_partition(tiles.begin(), tiles.end(),
+                          [this](auto* tile) { return missionAsksFor(tile->jab); });
     for (PowerUpWidget* tile : tiles) {
         const PowerUpEntry& jab = tile->jab;
         const int kept = missionAsksFor(jab) ? 0 : SAVINGS;
