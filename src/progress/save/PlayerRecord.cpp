@@ -100,6 +100,8 @@ void Player::deserializeFromJson(const SaveReader& data) {
     readAlways("coins", coins_);
     readAlways("level", levelId);
     readAlways("unlockedSlotsCount", unlockedSlotsCount);
+    coins_ = std::max(coins_, 0);
+    unlockedSlotsCount = std::max(unlockedSlotsCount, 0);
     levelId = std::clamp(levelId, 1, c.cnt->cntLevelUp->count());
 
     readPowerUpLevels(saved["powerUpLevels"]);

@@ -147,5 +147,14 @@ TEST_F(JabsInventory, TheFirstVisitGivesOneTornadoAndHidesStartUntilItIsTaken) {
     EXPECT_TRUE(gsc().powerUp->isActive(TORNADO));
 }
 
+TEST_F(JabsInventory, NoDamagedSaveKeepsStartHiddenOnTheFirstVisit) {
+    for (const char* damage : {R"({"player": {"windowHints": {"tutorialJab1": null}}})",
+                               R"({"player": {"windowHints": null, "unlockedSlotsCount": -3}})",
+                               R"({"player": {"windowHints": null, "coins": -5}})"}) {
+        boot(veteran(7, 0, damage));
+        EXPECT_NO_THROW(startRun()) << damage;
+    }
+}
+
 } // namespace
 } // namespace qv

@@ -180,7 +180,13 @@ void JabsInventoryWindow::startTutorial() {
         hint_->hide();
         return;
     }
-    player.powerUps.addPowerUp(c.cnt->cntPowerUp->idOf(PowerUpWidget::TORNADO_NAME));
+    const int tornado = c.cnt->cntPowerUp->idOf(PowerUpWidget::TORNADO_NAME);
+    player.powerUps.addPowerUp(tornado);
+    // A damaged save may leave no way to make the choice that brings START back.
+    if (freeSlot() == nullptr || player.powerUpLevel(tornado) == 0 ||
+        player.windowHints.contains(FIRST_CHOICE_MARK)) {
+        return;
+    }
     hint_->pointAtTornado({FIRST_SLOT_AT.x + HINT_AT_TILE.x, TILES_Y + HINT_AT_TILE.y});
     showWayOn(false);
 }
