@@ -82,8 +82,11 @@ protected:
     }
 
     void start() {
+        // D-Bus and the display's drivers leak a little as they unload. The game's own leaks show
+        // in the headless tests.
         game.emplace(fmt::format("cd / && exec env -u WAYLAND_DISPLAY DISPLAY={0} "
                                  "XDG_DATA_HOME='{1}/data' ALSOFT_DRIVERS=null "
+                                 "ASAN_OPTIONS=detect_leaks=0 "
                                  "'{1}/moved/bin/quorvel' 2>>'{1}/errors'",
                                  display.name(), scratch.path));
     }
