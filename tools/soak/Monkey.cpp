@@ -83,7 +83,9 @@ Monkey::Ending Monkey::act() {
     if (backgroundFrames_ == 0) {
         touch(inRun);
     }
-    return !earnest && chance(mood_->mischief) ? makeMischief() : Ending::None;
+    // The tutorial comes only once, and at the full rate would hardly ever be seen to its end.
+    const double restraint = inRun && game_.gsc().tutorial->isLaunched() ? 0.05 : 1;
+    return !earnest && chance(restraint * mood_->mischief) ? makeMischief() : Ending::None;
 }
 
 void Monkey::touch(bool inRun) {
