@@ -36,7 +36,9 @@ TEST_F(Woman, WaitsOnlyInTheForegroundThenRunsDownAHeroThatDoesNothing) {
     EXPECT_FALSE(woman().isVisible);
 
     // She falls behind the laid ground, and must come back on top of it.
-    ASSERT_TRUE(reaches(FSM::CATCHING_BY_PRIM_NPC, 120'000));
+    const double lead = static_cast<double>(woman().tuning.waitTime) * tuning().heroRunVx;
+    const auto chase = static_cast<Millis>(lead / (woman().tuning.runVx - tuning().heroRunVx));
+    ASSERT_TRUE(reaches(FSM::CATCHING_BY_PRIM_NPC, 2 * chase));
     EXPECT_TRUE(woman().fsm->is(FSM::CATCHING));
     EXPECT_NEAR(player().npcToHeroDistance, 100, 3);
     EXPECT_NEAR(woman().y + woman().sizeY, hero().y + hero().sizeY, 20);
