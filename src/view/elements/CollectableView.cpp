@@ -84,10 +84,14 @@ void CollectableView::animateForPowerup(bool wobbling) {
     if (wobbling) {
         twinkleOut_.pause();
         twinkleBack_.pause();
-        on(ENTER_FRAME, this, &CollectableView::showWobble);
     } else {
-        off(ENTER_FRAME, this, &CollectableView::showWobble);
         twinkleOut_.restart();
+    }
+}
+
+void CollectableView::showWobble() {
+    if (wobbling_) {
+        setRotation(baseRotation_ + shared_.wobbleAngle);
     }
 }
 

@@ -34,6 +34,8 @@ public:
     double rightEdge() const { return x() + w_; }
     /// Switches between the wobble and the twinkle. What harms the hero never wobbles.
     void animateForPowerup(bool wobbling);
+    /// Follows the shared angle, if it wobbles.
+    void showWobble();
 
     bool isShown() const override { return visible(); }
     /// From `grab` until the next `init`.
@@ -57,7 +59,6 @@ private:
 
     void makeTwinkle();
     void showTwinkle(double share);
-    void showWobble() { setRotation(baseRotation_ + shared_.wobbleAngle); }
     void clean();
     void playGrabSound();
     /// Whether the picture has set off for its counter; `completeGrab` follows on arrival.

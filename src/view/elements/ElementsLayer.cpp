@@ -32,7 +32,12 @@ ElementsLayer::ElementsLayer(Context& c, EngineContext& ec, GroundLayer& ground)
         .value(shared_.wobbleAngle, WOBBLE_ANGLE)
         .ease(Ease::CubicInOut)
         .yoyo()
-        .repeat(Tween::FOREVER);
+        .repeat(Tween::FOREVER)
+        .onUpdate([this] {
+            for (const auto& view : collectables_.onScene()) {
+                view->showWobble();
+            }
+        });
     fillPools();
 }
 
