@@ -19,13 +19,20 @@ using SteadyClock = std::chrono::steady_clock;
 // While the display is stopped, events, tweens and audio are served this often.
 constexpr std::chrono::milliseconds IDLE_WAKE_INTERVAL{50};
 
-/// Left to itself, the C library raises this limit to the largest block yet freed, and from then on
-/// keeps the memory of every decoded picture for good.
-void returnLargeBlocksWhenFreed() {
-#ifdef M_MMAP_THRESHOLD
-    constexpr int LARGE_BLOCK_BYTES = 512 * 1024;
-    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
-    mallopt(M_TRIM_THRESHOLD, 4 * LARGE_BLOCK_BYTES);
+/// Memory fresh from the system is slow to touch, so while pictures load, each reuses the blocks
+/// that the one before it has freed.
+void keepFreedMemory() {
+#ifdef __GLIBC__
+    // Keeping the atlas pages' blocks too would leave holes that raise the peak by 12 MiB.
+    constexpr int LARGEST_KEPT_BLOCK = 6 * 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, LARGEST_KEPT_BLOCK);
+    mallopt(M_TRIM_THRESHOLD, 3 * LARGEST_KEPT_BLOCK);
+#endif
+}
+
+void returnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
 #endif
 }
 
@@ -55,7 +62,7 @@ DesktopHost::DesktopHost(const DesktopSettings& settings)
       window_(settings.title, settings.windowSize, GlWindow::Place::OnDisplay), renderer_(window_),
       files_(DiskFiles::installed(settings.maker, settings.application)),
       audio_(OpenAlAudio::Output::Speakers) {
-    returnLargeBlocksWhenFreed();
+    keepFreedMemory();
     setIcon(files_.applicationPath(settings.iconPath));
     matchVsyncToDisplay();
 }
@@ -71,6 +78,7 @@ void DesktopHost::run(Runtime& runtime) {
 void DesktopHost::runUntil(Runtime& runtime, const std::function<bool()>& done) {
     DesktopInput input(window_, runtime);
     FramePacer pacer;
+    bool wasLoading = false;
     while (!runtime.hasExited()) {
         bool uncovered = false;
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
@@ -83,6 +91,9 @@ void DesktopHost::runUntil(Runtime& runtime, const std::function<bool()>& done) 
         }
         runtime.runTurns();
         const bool loading = hasTurnsWaiting(runtime);
+        if (std::exchange(wasLoading, loading) && !loading) {
+            returnFreedMemory();
+        }
 
         const auto now = SteadyClock::now();
         const bool frameDue = now >= pacer.nextFrame();
