@@ -7,8 +7,24 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <set>
 
 namespace qv {
+
+namespace {
+
+MemoryFiles::Step fileStep(const std::string& name) {
+    using enum MemoryFiles::Step;
+    static const std::map<std::string, MemoryFiles::Step> STEPS = {
+        {"read", Read}, {"write", Write}, {"sync", Sync}, {"rename", Rename}};
+    const auto step = STEPS.find(name);
+    if (step == STEPS.end()) {
+        throw std::runtime_error("No step of a file is called " + name);
+    }
+    return step->second;
+}
+
+} // namespace
 
 std::string Script::Arguments::word() {
     std::string next;
@@ -88,6 +104,12 @@ bool Script::runSetting(const std::string& command, Arguments& arguments) {
         rig().host.device.online = true;
     } else if (command == "noservices") {
         rig().withLocalServices = false;
+    } else if (command == "failfiles") {
+        std::set<MemoryFiles::Step> steps;
+        for (std::string name = arguments.word(); !name.empty(); name = arguments.word()) {
+            steps.insert(fileStep(name));
+        }
+        rig().host.files.failing = steps;
     } else if (command == "debugger") {
         rig().host.device.debugger = true;
     } else if (command == "launch" || command == "boot") {
