@@ -3,6 +3,7 @@
 #include "app/Context.h"
 #include "app/content/DefaultValues.h"
 #include "app/content/RunTuning.h"
+#include "platform/Runtime.h"
 #include "progress/MainModel.h"
 #include "run/GameState.h"
 #include "run/hero/HeroState.h"
@@ -24,7 +25,10 @@ void NpcPrimaryState::doInit() {
     startvx = tuning.startVx;
     startvy = tuning.startVy;
     waitTimeDuration = tuning.waitTime;
+    deactivatePeriodStart_.reset();
     wait();
+    c.runtime.on(Runtime::DEACTIVATE, this, &NpcPrimaryState::onDeactivate);
+    c.runtime.on(Runtime::ACTIVATE, this, &NpcPrimaryState::onActivate);
 }
 
 void NpcPrimaryState::wait() {
@@ -37,7 +41,7 @@ void NpcPrimaryState::wait() {
 }
 
 void NpcPrimaryState::gameStart() {
-    waitTimeStart_ = runTime();
+    waitTimeStart_ = c.now;
 }
 
 void NpcPrimaryState::physicsUpdate(double step, double gravity, double maxVy) {
@@ -57,7 +61,7 @@ void NpcPrimaryState::doUpdate() {
 }
 
 void NpcPrimaryState::checkWait() {
-    if (isAwaiting && waitTimeStart_ && runTime() - *waitTimeStart_ > waitTimeDuration) {
+    if (isAwaiting && waitTimeStart_ && c.now - *waitTimeStart_ > waitTimeDuration) {
         isAwaiting = false;
         waitTimeStart_.reset();
         run();
@@ -100,8 +104,18 @@ void NpcPrimaryState::reportDistance() {
     c.mainModel->player.setNpcToHeroDistance(distanceToHero());
 }
 
-Millis NpcPrimaryState::runTime() const {
-    return gsc.gameState->stats.getRunTime();
+// Time in the background does not count against her wait.
+void NpcPrimaryState::onDeactivate() {
+    if (isCountingWait()) {
+        deactivatePeriodStart_ = c.clock.millis();
+    }
+}
+
+void NpcPrimaryState::onActivate() {
+    if (isCountingWait() && deactivatePeriodStart_) {
+        *waitTimeStart_ += c.clock.millis() - *deactivatePeriodStart_;
+    }
+    deactivatePeriodStart_.reset();
 }
 
 } // namespace qv

@@ -20,7 +20,7 @@ public:
 
     /// She stands holding the hero, and catches nothing until her wait is over.
     void wait();
-    /// The wait begins to count, on the run's clock: not in a pause or in the background.
+    /// The wait begins to count, on the frame clock and in the foreground only.
     void gameStart();
 
     bool isAwaiting = false;
@@ -35,9 +35,13 @@ private:
     void checkCatch();
     void checkLongIdle();
     void reportDistance();
-    Millis runTime() const;
+    void onDeactivate();
+    void onActivate();
+    bool isCountingWait() const { return isAwaiting && waitTimeStart_.has_value(); }
 
     std::optional<Millis> waitTimeStart_;
+    /// On the system clock: no frame runs in the background, so the frame clock stands still there.
+    std::optional<Millis> deactivatePeriodStart_;
     /// A banana was asked for since she last came within throwing distance.
     bool usedPowerUp_ = false;
 };

@@ -44,18 +44,19 @@ TEST_F(Woman, WaitsOnlyInTheForegroundThenRunsDownAHeroThatDoesNothing) {
     EXPECT_NEAR(woman().y + woman().sizeY, hero().y + hero().sizeY, 20);
 }
 
-TEST_F(Woman, WaitsOutHerFullTimeOfPlayHoweverLongThePause) {
+TEST_F(Woman, LeavesTheTimeInTheBackgroundOutOfHerWait) {
     runOnCourse();
-    driver().back();
-    advance(10'000);
+    woman().gameStart();
+    const Millis start = c().now;
+    advance(1000);
+    driver().setActive(false);
+    host.clock.advance(10'000);
+    driver().setActive(true);
+    // The pause that opens on coming back counts, as any pause does.
+    advance(1000);
     tapPicture(UiTexturesEnum::RESUME_IMG);
-    ASSERT_TRUE(advanceUntil([&] { return !woman().isAwaiting; }));
-    const double lead = hero().x - woman().x;
-
-    c().engine->init();
-    c().windowsManager->play();
-    ASSERT_TRUE(advanceUntil([&] { return !woman().isAwaiting; }));
-    EXPECT_NEAR(lead, hero().x - woman().x, 100) << "her lead in a run without pauses";
+    ASSERT_TRUE(advanceUntil([&] { return !woman().isAwaiting; }, woman().tuning.waitTime));
+    EXPECT_NEAR(c().now - start, woman().tuning.waitTime + 10'000, 50);
 }
 
 TEST_F(Woman, WaitsAndThenChasesAgainWhenAnEndedRunIsRevived) {
