@@ -158,4 +158,22 @@ TEST_F(GroundChain, BlocksWithoutTheirBitmapAreLoggedAndTheGroundGoesOn) {
     }
 }
 
+TEST_F(GroundChain, ShadowRowsThatDoNotResolveAreLoggedAndTheirBlocksHaveNoSurface) {
+    patchContent(host, "assets.json",
+                 R"({"groundShadows": [{"groundId": 24, "shadowData": [1, 2, 3]},
+                                       {"groundId": 77, "shadowData": [1, 2]}]})");
+    boot(veteran());
+    const BlockGroundElement& block = *ground().getMore(20 * 506).back();
+    EXPECT_TRUE(std::isnan(ground().getGroundLevelForX(block.x + 100, false)));
+    startRun();
+    advance(3000);
+
+    const std::vector<std::string> logged = takeErrors();
+    for (const char* culprit :
+         {"Corrupted shadow data of ground block: 24", "Corrupted shadow data of ground block: 77",
+          "Missing shadow data of ground block: 1"}) {
+        EXPECT_THAT(logged, testing::Contains(HasSubstr(culprit)));
+    }
+}
+
 } // namespace qv
