@@ -1,5 +1,6 @@
 #include "run/Collision.h"
 
+#include "app/Console.h"
 #include "app/Context.h"
 #include "app/assets/Resources.h"
 #include "app/content/Content.h"
@@ -55,10 +56,16 @@ void collideWithBlock(CharacterState& character, BlockGroundElement& block) {
 
 void Collision::init() {
     for (const int id : gsc_.gameState->world.blocks) {
-        if (!collisionMap_.contains(id)) {
-            const int pictureId = c_.cnt->cntAssets->groundById(id)->collisionBmpId;
-            collisionMap_.emplace(
-                id, *c_.collisionsData->getResourceBitmapData(std::to_string(pictureId)));
+        // The ground chain has reported a kind that assets.json lacks, and never lays it.
+        const GroundEntry* entry = c_.cnt->cntAssets->groundById(id);
+        if (!entry || collisionMap_.contains(id)) {
+            continue;
+        }
+        const std::string pictureId = std::to_string(entry->collisionBmpId);
+        if (const Bitmap* picture = c_.collisionsData->getResourceBitmapData(pictureId)) {
+            collisionMap_.emplace(id, *picture);
+        } else {
+            Console::logError("No collision bitmap", pictureId, "for ground block:", id);
         }
     }
 }

@@ -144,4 +144,36 @@ TEST_F(GroundChain, ContentThatDoesNotResolveIsLoggedAndTheGroundGoesOn) {
     }
 }
 
+TEST_F(GroundChain, BlocksWithoutTheirBitmapAreLoggedAndTheGroundGoesOn) {
+    // 99 is no ground block at all; 13 borrows the bitmap of 2, which this world does not load.
+    patchContent(host, "collision.json", R"({"99": "media/textures/collision/1.png"})");
+    patchWorld(R"({"blocks": [1, 13, 24, 25, 26, 99], "blocksDistrubution": []})");
+    boot(veteran());
+    EXPECT_GE(ground().getMore(20 * 506).size(), 21U);
+    advance(3000);
+
+    const std::vector<std::string> logged = takeErrors();
+    for (const char* culprit : {"99", "13"}) {
+        EXPECT_THAT(logged, testing::Contains(HasSubstr(culprit)));
+    }
+}
+
+TEST_F(GroundChain, ShadowRowsThatDoNotResolveAreLoggedAndTheirBlocksHaveNoSurface) {
+    patchContent(host, "assets.json",
+                 R"({"groundShadows": [{"groundId": 24, "shadowData": [1, 2, 3]},
+                                       {"groundId": 77, "shadowData": [1, 2]}]})");
+    boot(veteran());
+    const BlockGroundElement& block = *ground().getMore(20 * 506).back();
+    EXPECT_TRUE(std::isnan(ground().getGroundLevelForX(block.x + 100, false)));
+    startRun();
+    advance(3000);
+
+    const std::vector<std::string> logged = takeErrors();
+    for (const char* culprit :
+         {"Corrupted shadow data of ground block: 24", "Corrupted shadow data of ground block: 77",
+          "Missing shadow data of ground block: 1"}) {
+        EXPECT_THAT(logged, testing::Contains(HasSubstr(culprit)));
+    }
+}
+
 } // namespace qv

@@ -254,4 +254,27 @@ TEST_F(WorldItems, EggsHoldOnlyWhatThePlayerCanReceive) {
     EXPECT_EQ(takeErrors().size(), 1U);
 }
 
+TEST_F(WorldItems, AirItemsThatDoNotResolveAreLoggedAndLeftOut) {
+    patchContent(host, "collectables.json", R"({"collectables": [
+        {"id": "Moneta", "type": "coin", "value": 1, "rarity": 2, "asset": "item_moneta"}]})");
+    bootWithSerie(R"("points": [{"s": 1}])");
+    world().airCollsDensity = 1;
+    host.random.fixed = 0.45;
+    hero().fsm->currentState = FSM::GLIDING;
+    const auto fillSky = [this](double boosterChance) {
+        world().airWormBatteryOrDblCoinsChance = boosterChance;
+        items().init();
+        filler().init();
+        filler().airElementsGenerator.update();
+        return items().active().size();
+    };
+    EXPECT_EQ(fillSky(0), 4U);
+    EXPECT_EQ(fillSky(0.5), 0U) << "the battery is missing";
+
+    const auto logged = takeErrors();
+    for (const char* id : {"magness", "worm", "battery", "coins", "SuperMoneta"}) {
+        EXPECT_THAT(logged, testing::Contains(testing::HasSubstr(id)));
+    }
+}
+
 } // namespace qv
