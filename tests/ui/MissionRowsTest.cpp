@@ -69,6 +69,25 @@ TEST_F(MissionRows, EveryMissionOfTheGameHasAnIconAndAReadableText) {
     }
 }
 
+TEST_F(MissionRows, NoTextOfTheGameRunsUnderTheTick) {
+    const auto row = panel->add<ActiveMissionComponent>(c());
+    for (const MissionEntry* entry : c().cnt->cntMission->missions) {
+        SCOPED_TRACE(entry->description);
+        Counted mission({c(), ec(), gsc(), *entry, MissionTypes::PLAY_GAME});
+        // The longest text the row can show, with what is left to do, and then the tick.
+        mission.count = 1;
+        row->fillWithMission(&mission);
+        mission.done = true;
+        const TextField& text = *nodesOfType<TextField>(*row).at(0);
+        const double textEnd = text.x() + text.textBounds().right();
+        row->fillWithMission(&mission);
+        const auto ticks =
+            shownWithTexture(*panel, c().assets->getScaledTexture(UiTexturesEnum::COMPLETE_TICK));
+        ASSERT_EQ(ticks.size(), 1U);
+        EXPECT_LT(textEnd, ticks[0]->boundsIn(row.get()).left());
+    }
+}
+
 TEST_F(MissionRows, TheStampCallsBackOnceAndGoesWithTheNextFill) {
     const auto row = panel->add<FinishedMissionComponent>(c());
     int calls = 0;
