@@ -1,6 +1,7 @@
 #include "platform/skeleton/Skeleton.h"
 
 #include "platform/PlatformFixtures.h"
+#include "platform/display/Image.h"
 #include "platform/display/TextureAtlas.h"
 
 namespace qv {
@@ -22,8 +23,6 @@ constexpr std::string_view ARM = R"({
 class Skeletons : public RuntimeTest {
 protected:
     std::shared_ptr<SkeletonData> read(std::string_view json) {
-        const TextureAtlas atlas({.regions = {{"open", {0, 0, 5, 5}}}},
-                                 runtime.host.renderer.createTexture(filledBitmap(8, 8), {}));
         return std::make_shared<SkeletonData>(json, atlas, 0.5, "arm.json");
     }
 
@@ -32,6 +31,8 @@ protected:
         return arm->bounds();
     }
 
+    const TextureAtlas atlas{{.regions = {{"open", {0, 0, 5, 5}}, {"sleeve", {5, 0, 3, 3}}}},
+                             runtime.host.renderer.createTexture(filledBitmap(8, 8), {})};
     const std::shared_ptr<Skeleton> arm = stage.add<Skeleton>(read(ARM));
 };
 
@@ -44,6 +45,13 @@ TEST_F(Skeletons, ChildBonesFollowEasedKeysOnSeveralTracks) {
     EXPECT_THAT(handAfter(9), isRect(-155, -15, 30, 30));
     arm->setToSetupPose();
     EXPECT_THAT(arm->bounds(), isRect(95, -5, 10, 10));
+}
+
+TEST_F(Skeletons, AreDrawnInOneBatchWithThePicturesOfTheirAtlas) {
+    stage.add<Image>(atlas.getTexture("sleeve"));
+    stage.add<Skeleton>(read(ARM))->setX(200);
+    runtime.render();
+    EXPECT_EQ(runtime.drawCalls(), 1);
 }
 
 TEST_F(Skeletons, ALoopCompletesEveryTimeAndAHeldAnimationOnce) {

@@ -59,8 +59,15 @@ TEST_F(Text, AScaledFontCutsSmallerGlyphsButSetsTheSameText) {
 }
 
 TEST_F(Text, AMalformedFontIsNamed) {
-    for (const char* xml : {"", "<font><info", R"(<font><info size="0"/></font>)",
-                            R"(<font><info size="9"/><common lineHeight="9"/></font>)"}) {
+    const auto withGlyph = [](const std::string& glyph) {
+        return R"(<font><info size="9"/><common lineHeight="9"/><chars>)" + glyph +
+               "</chars></font>";
+    };
+    for (const std::string& xml :
+         {std::string(), std::string("<font><info"),
+          std::string(R"(<font><info size="0"/></font>)"), withGlyph(""),
+          withGlyph(R"(<char id="65" x="15" width="10" height="10"/>)"),
+          withGlyph(R"(<char id="65" y="nan" width="10" height="10"/>)")}) {
         EXPECT_THAT([&] { BitmapFont(page, xml, 1, "a.fnt"); }, throwsNaming("a.fnt")) << xml;
     }
 }

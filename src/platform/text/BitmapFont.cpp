@@ -2,11 +2,18 @@
 
 #include "platform/core/FileError.h"
 
+#include <fmt/core.h>
 #include <pugixml.hpp>
 
 #include <cmath>
 
 namespace qv {
+namespace {
+
+// A page cut at a smaller scale is rounded to whole pixels, so the last glyphs may reach past it.
+constexpr double ROUNDING = 1;
+
+} // namespace
 
 BitmapFont::BitmapFont(const Texture& page, std::string_view xml, double scale,
                        const std::string& path) {
@@ -27,6 +34,13 @@ BitmapFont::BitmapFont(const Texture& page, std::string_view xml, double scale,
     for (const pugi::xml_node node : font.child("chars").children("char")) {
         const Rect region{measure(node, "x"), measure(node, "y"), measure(node, "width"),
                           measure(node, "height")};
+        // Beyond its page, a glyph would show whatever lies beside the page in its atlas.
+        if (!(region.x >= 0 && region.y >= 0 && region.width >= 0 && region.height >= 0 &&
+              region.right() <= page.width() + ROUNDING &&
+              region.bottom() <= page.height() + ROUNDING)) {
+            throw FileError(path, fmt::format("the character {} lies outside the picture",
+                                              node.attribute("id").as_uint()));
+        }
         glyphs_[node.attribute("id").as_uint()] = {
             page.part(region),
             {measure(node, "xoffset"), measure(node, "yoffset")},
