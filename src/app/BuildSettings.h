@@ -7,7 +7,8 @@ namespace qv {
 
 /// The identifiers, addresses and secrets that belong to a build and not to the content.
 struct BuildSettings {
-    static constexpr const char* VERSION = "1.0.0";
+    /// The version of the project that was built.
+    static const char* const VERSION;
     /// Installs the log panel in release builds too.
     static constexpr bool ENABLE_CONSOLE_IN_RELEASE = false;
 

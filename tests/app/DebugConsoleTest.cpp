@@ -1,4 +1,8 @@
+#include "app/content/WorldContent.h"
+#include "engine/EngineContext.h"
 #include "progress/MainModel.h"
+#include "run/GameState.h"
+#include "run/hero/HeroState.h"
 #include "support/GameTest.h"
 #include "ui/UiTexturesEnum.h"
 
@@ -50,6 +54,29 @@ TEST_F(DebugKeys, TheyChangeClothesAndOpenWindowsThatCanBeLeft) {
     type("m");
     waitFor("GAME RESULTS", 30'000);
     EXPECT_EQ(player().missions.completedNum, 3);
+}
+
+TEST_F(DebugKeys, TheyFillTheEnergyAndBringOnEggsOrMadeUpResults) {
+    host.device.debugger = true;
+    boot(veteran(10));
+    startRun();
+    gsc().hero->energy = 0;
+    type("1");
+    EXPECT_EQ(gsc().hero->energy, ec().gameState->world.heroMaxEnergy);
+    type("e");
+    waitFor("X 2");
+    for (int egg = 0; egg < 3; ++egg) {
+        tapText("SELL FOR 20");
+    }
+    waitFor("GAME RESULTS");
+
+    boot(veteran(10));
+    type("g");
+    waitFor("GAME RESULTS");
+    const GameStats& made = ec().gameState->stats;
+    EXPECT_THAT(made.coins, testing::AllOf(testing::Ge(10), testing::Le(109)));
+    EXPECT_THAT(made.distance, testing::AllOf(testing::Ge(50), testing::Le(149)));
+    EXPECT_THAT(made.exp, testing::AllOf(testing::Ge(1), testing::Le(4)));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "ShopTest.h"
 #include "engine/EngineContext.h"
 #include "platform/skeleton/Skeleton.h"
+#include "screens/shop/SheetStrip.h"
+#include "support/Scene.h"
 #include "view/WorldView.h"
 #include "view/characters/HeroSubLayer.h"
 #include "view/layers/GroundLayer.h"
@@ -77,6 +79,42 @@ TEST_F(Dressroom, ADragOrAFlickThatStartsOnBuyOnlyScrolls) {
 
     tapText("BUY");
     EXPECT_LT(coins(), 8000);
+}
+
+TEST_F(Dressroom, TheRollsTurnOnceForEachStretchOfPaperThatPassesThem) {
+    boot(veteran(4));
+    openFromHub("DRESSROOM");
+    tapPicture(Ui::CUSTOMIZE_HATS);
+    advance(SLIDE);
+    const auto rollShown = [this] {
+        std::string shown;
+        for (const char* roll : {Ui::ROLL_1, Ui::ROLL_2, Ui::ROLL_3, Ui::ROLL_4}) {
+            shown += std::to_string(pictures(roll).size());
+        }
+        return shown;
+    };
+    EXPECT_EQ(rollShown(), "2000") << "both sides show the first picture";
+
+    // Each step moves the paper by one and a half units, of which only the whole one counts.
+    const Node& strip = *nodesOfType<SheetStrip>(driver().stage()).at(0);
+    const double unitsPerPixel = strip.globalToLocal({1, 0}).x - strip.globalToLocal({0, 0}).x;
+    const double step = 1.5 / unitsPerPixel;
+    Point finger{850, 330};
+    driver().press(finger);
+    const auto pull = [&](int steps) {
+        for (int i = 0; i < steps; ++i) {
+            finger.x -= step;
+            driver().move(finger);
+            driver().advanceFrames();
+        }
+    };
+    pull(15);
+    EXPECT_EQ(rollShown(), "2000") << "15 whole units are not yet enough";
+    pull(1);
+    EXPECT_EQ(rollShown(), "0200");
+    pull(3 * 16);
+    EXPECT_EQ(rollShown(), "2000") << "the fourth picture leads back to the first";
+    driver().release(finger);
 }
 
 TEST_F(Dressroom, TheStripScrollsToTheDearestHatAndNoFurther) {

@@ -2,6 +2,8 @@
 #include "engine/EngineContext.h"
 #include "run/buses/Mediator.h"
 
+#include <fmt/format.h>
+
 namespace qv {
 namespace {
 
@@ -78,6 +80,38 @@ TEST_F(Upgrades, OnlyTheFirstNewPowerUpShakesOffItsPadlockAndOnlyOnce) {
     closeWindow();
     bus.askUpgradesIndicator();
     EXPECT_EQ(indications, 1);
+}
+
+TEST_F(Upgrades, ATilesStarsLieEvenlyOnAnArcThatDipsUnderTheMiddleOfItsIcon) {
+    for (int level = 1; level <= 5; ++level) {
+        SCOPED_TRACE(level);
+        boot(
+            veteran(4, 0, fmt::format(R"({{"player": {{"powerUpLevels": {{"9": {}}}}}}})", level)));
+        openFromHub("UPGRADES");
+        const Rect icon = pictures("ui_pup_speed").at(0)->boundsIn(nullptr);
+        std::vector<Point> stars;
+        for (const Node* star : pictures(Ui::POWER_UP_STAR_IMG)) {
+            stars.push_back(middleOf(*star));
+        }
+        ASSERT_EQ(stars.size(), static_cast<std::size_t>(level));
+        std::ranges::sort(stars, {}, &Point::x);
+
+        const double starWidth = pictures(Ui::POWER_UP_STAR_IMG).at(0)->boundsIn(nullptr).width;
+        const double spacing = level > 1 ? stars[1].x - stars[0].x : starWidth;
+        EXPECT_GT(spacing, starWidth / 2) << "no star hides another";
+        for (std::size_t i = 0; i < stars.size(); ++i) {
+            const Point& mirror = stars[stars.size() - 1 - i];
+            EXPECT_NEAR(stars[i].x + mirror.x, 2 * icon.centre().x, 1);
+            EXPECT_NEAR(stars[i].y, mirror.y, 1);
+            EXPECT_GT(stars[i].y, icon.centre().y);
+            if (i > 0) {
+                EXPECT_NEAR(stars[i].x - stars[i - 1].x, spacing, 1);
+            }
+            if (2 * (i + 1) < stars.size()) {
+                EXPECT_LT(stars[i].y, stars[i + 1].y) << "the middle is lowest";
+            }
+        }
+    }
 }
 
 TEST_F(Upgrades, TheHintArrowComesOnlySoonAfterTheHubMenus) {

@@ -1,0 +1,7 @@
+#include "app/BuildSettings.h"
+
+namespace qv {
+
+const char* const BuildSettings::VERSION = QUORVEL_VERSION;
+
+} // namespace qv
