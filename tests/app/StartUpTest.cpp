@@ -6,6 +6,7 @@
 #include "app/layouts/LayoutsManager.h"
 #include "app/splash/SplashLoader.h"
 #include "app/splash/SplashScreen.h"
+#include "platform/display/Image.h"
 #include "platform/host/Analytics.h"
 #include "support/GameTest.h"
 
@@ -56,6 +57,21 @@ protected:
 
     RecordingTracker tracker;
 };
+
+TEST_F(StartUp, ThePictureFillsNineTenthsOfTheLimitingSideUntilTheSplashIsUp) {
+    launch();
+    const auto pictures = nodesOfType<Image>(driver().runtime().overlay());
+    ASSERT_EQ(pictures.size(), 1);
+    const std::shared_ptr<Node> picture = pictures[0]->shared_from_this();
+    for (const auto& [width, height] : {std::pair{1000.0, 500.0}, {500.0, 1000.0}}) {
+        driver().runtime().resize(static_cast<int>(width), static_cast<int>(height));
+        EXPECT_DOUBLE_EQ(std::max(picture->width() / width, picture->height() / height), 0.9);
+        EXPECT_NEAR(picture->x() + picture->width() / 2, width / 2, 0.5);
+        EXPECT_NEAR(picture->y() + picture->height() / 2, height / 2, 0.5);
+    }
+    launchToSplash();
+    EXPECT_EQ(picture->parent(), nullptr);
+}
 
 TEST_F(StartUp, ReportsItsStepsInOrderAndAFirstLaunchOnlyOnce) {
     host.device.manufacturerName = "Android Linux";
