@@ -145,6 +145,22 @@ TEST_F(StartUp, AnEmptyTipListAndAMissingSoundDoNotStopIt) {
     EXPECT_THAT(takeErrors(), ElementsAre(StartsWith("No sound file:")));
 }
 
+TEST_F(StartUp, AFileThatNeverArrivesHoldsItsStepForGood) {
+    host.files.hide("media/fonts/luckiestGuyBigNumbers");
+    const SplashScreen& splash = launchToSplash();
+    advance(60'000);
+    EXPECT_EQ(splash.shownProgress(), 0.25);
+    EXPECT_EQ(c().layouts, nullptr);
+    EXPECT_THAT(takeErrors(), ElementsAre(AllOf(StartsWith("Error:"), HasSubstr(".fnt"))));
+
+    host.files.hide("media/textures/splash/logo.png");
+    launch();
+    advance(60'000);
+    EXPECT_FALSE(c().isSplashUp());
+    EXPECT_EQ(nodesOfType<Image>(driver().runtime().overlay()).size(), 1);
+    EXPECT_THAT(takeErrors(), ElementsAre(AllOf(StartsWith("Error:"), HasSubstr("logo.png"))));
+}
+
 TEST(SplashTheme, IsTheSmallestThatNeedsNoEnlarging) {
     const std::vector<std::pair<int, std::string>> cases{
         {384, "theme_25"}, {768, "theme_50"}, {769, "theme_100"}, {2000, "theme_100"}};
