@@ -1,7 +1,9 @@
 #include "app/assets/Assets.h"
 #include "app/assets/ContentScaledAssetsMap.h"
 #include "app/assets/Fonts.h"
+#include "app/assets/ImageScaled.h"
 #include "app/assets/Resources.h"
+#include "app/assets/SkeletonAssets.h"
 #include "app/content/Content.h"
 #include "app/content/ContentObjectsJson.h"
 #include "platform/host/Pictures.h"
@@ -111,6 +113,26 @@ TEST_F(AssetLoading, ARegistryHoldsOneFileAKeyAndAPurgedKeyReadsAsNone) {
     registry.load();
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(registry.getResourceBitmapData("icon"), nullptr);
+}
+
+class SkeletonResolution : public GameTest {};
+
+TEST_F(SkeletonResolution, AStandInForTheWantedFolderIsScaledByItsOwnResolution) {
+    // The game asks for scale_100; only a folder for twice that size is there.
+    const std::string shipped = "media/textures/skeleton/scale_100/";
+    const std::string standIn = "media/textures/skeleton/scale_200/";
+    for (const auto& [from, to] : {std::pair{"scale_100.xml", "scale_200.xml"},
+                                   {"scale_100.png", "scale_100.png"},
+                                   {"scale_100_half.png", "scale_100_half.png"}}) {
+        host.files.overlay(standIn + to,
+                           host.files.read(host.files.applicationPath(shipped + from)));
+    }
+    host.files.hide(shipped);
+    boot();
+    EXPECT_EQ(c().skeletonAssets->scale(), 2);
+    const SkeletonImageScaled apron(c(), "baba_apron");
+    EXPECT_EQ(apron.scaleX(), 0.5);
+    EXPECT_EQ(apron.width(), 149 / 2.0);
 }
 
 struct Numbered {

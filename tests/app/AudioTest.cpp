@@ -116,6 +116,11 @@ TEST_F(GameAudio, MusicThatGetsNoChannelIsSimplyNotHeard) {
     c().music->suspend(false);
     advance(2100);
     EXPECT_THAT(tracks(), IsEmpty());
+
+    // Nothing was stopped, so coming back starts nothing either.
+    host.audio.full = false;
+    c().music->suspend(true);
+    EXPECT_THAT(tracks(), IsEmpty());
 }
 
 } // namespace

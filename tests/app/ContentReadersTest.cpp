@@ -1,4 +1,5 @@
 #include "app/content/Content.h"
+#include "app/content/ContentAssets.h"
 #include "support/ContentPatch.h"
 #include "support/GameTest.h"
 
@@ -12,19 +13,50 @@ struct FaultyContent {
     const char* complaint;
 };
 
-class ContentReaders : public GameTest, public testing::WithParamInterface<FaultyContent> {};
+/// Starts the game only as far as the content: the world could not be built from what a patch
+/// leaves of it.
+class PatchedContent : public GameTest {
+protected:
+    void launchToContent() {
+        launch();
+        Timers& timers = driver().runtime().timers;
+        while (!app().context() || !c().i18n) {
+            ASSERT_TRUE(timers.nextDeadline()) << testing::PrintToString(errors());
+            host.clock.advance(1);
+            timers.fireDue();
+        }
+    }
+};
+
+class ContentReaders : public PatchedContent, public testing::WithParamInterface<FaultyContent> {};
 
 TEST_P(ContentReaders, RefusedEntryIsNamedOnceAndLoadingGoesOn) {
     patchContent(host, GetParam().file, GetParam().patch);
-    launch();
-    Timers& timers = driver().runtime().timers;
-    // Only as far as the content: the world could not be built from what is left of it.
-    while (!app().context() || !c().i18n) {
-        ASSERT_TRUE(timers.nextDeadline()) << testing::PrintToString(errors());
-        host.clock.advance(1);
-        timers.fireDue();
-    }
+    launchToContent();
     EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::EndsWith(GetParam().complaint)));
+}
+
+TEST_F(PatchedContent, ASurfaceLineIsReadOnlyWhereItHasValues) {
+    patchContent(host, "assets.json", R"({"groundShadows": [
+        {"groundId": 1, "shadowData": [10, 1, 12, 0]},
+        {"groundId": 2, "shadowData": [10, 1, 12]}, {"groundId": 99, "shadowData": [10, 1]}]})");
+    launchToContent();
+    const ContentAssets& assets = *c().cnt->cntAssets;
+    for (const auto& [groundId, x, readable] : {std::tuple{1, 0, true},
+                                                {1, 3, true},
+                                                {1, 4, false},
+                                                {1, -1, false},
+                                                {1, -2, false},
+                                                {2, 0, false},
+                                                {99, 0, false},
+                                                {3, 0, false}}) {
+        EXPECT_EQ(assets.hasShadowFor(groundId, x), readable) << groundId << " at " << x;
+    }
+    EXPECT_EQ(assets.getShadowYFor(1, 3), 12);
+    EXPECT_EQ(assets.getShadowAlphaFor(1, 3), 0);
+    EXPECT_THAT(takeErrors(), testing::IsSupersetOf({"Corrupted shadow data of ground block: 2",
+                                                     "Corrupted shadow data of ground block: 99",
+                                                     "Missing shadow data of ground block: 1"}));
 }
 
 const FaultyContent FAULTY_CONTENT[] = {

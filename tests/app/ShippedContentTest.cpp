@@ -4,6 +4,7 @@
 #include "app/content/CollectableEntry.h"
 #include "app/content/Content.h"
 #include "app/content/ContentAnimations.h"
+#include "app/content/ContentAssets.h"
 #include "app/content/ContentCustomization.h"
 #include "app/content/ContentLevelUp.h"
 #include "app/content/ContentMissions.h"
@@ -89,6 +90,24 @@ TEST_F(ShippedContent, EverythingTheWorldNamesExists) {
         for (const ModuleItem& item : module.assets) {
             expectModuleItem(item);
         }
+    }
+}
+
+TEST_F(ShippedContent, EveryBlockAndFrameAnimationHasItsPictures) {
+    const ContentAssets& assets = *content().cntAssets;
+    for (const int id : world().blocks) {
+        const GroundEntry* block = assets.groundById(id);
+        ASSERT_NE(block, nullptr) << id;
+        expectTexture(block->texName);
+        for (const int next : block->endConnectors) {
+            EXPECT_NE(assets.groundById(next), nullptr) << id << " leads to " << next;
+        }
+    }
+    for (const GroundAddon& addon : assets.addons.kinds) {
+        expectTexture(addon.asset);
+    }
+    for (const AnimationEntry& animation : content().cntAnimations->array) {
+        EXPECT_NE(content().cntAnimations->getVectForAnim(animation.id), nullptr) << animation.id;
     }
 }
 

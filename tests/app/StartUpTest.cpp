@@ -6,6 +6,7 @@
 #include "app/layouts/LayoutsManager.h"
 #include "app/splash/SplashLoader.h"
 #include "app/splash/SplashScreen.h"
+#include "platform/display/Image.h"
 #include "platform/host/Analytics.h"
 #include "support/GameTest.h"
 
@@ -56,6 +57,21 @@ protected:
 
     RecordingTracker tracker;
 };
+
+TEST_F(StartUp, ThePictureFillsNineTenthsOfTheLimitingSideUntilTheSplashIsUp) {
+    launch();
+    const auto pictures = nodesOfType<Image>(driver().runtime().overlay());
+    ASSERT_EQ(pictures.size(), 1);
+    const std::shared_ptr<Node> picture = pictures[0]->shared_from_this();
+    for (const auto& [width, height] : {std::pair{1000.0, 500.0}, {500.0, 1000.0}}) {
+        driver().runtime().resize(static_cast<int>(width), static_cast<int>(height));
+        EXPECT_DOUBLE_EQ(std::max(picture->width() / width, picture->height() / height), 0.9);
+        EXPECT_NEAR(picture->x() + picture->width() / 2, width / 2, 0.5);
+        EXPECT_NEAR(picture->y() + picture->height() / 2, height / 2, 0.5);
+    }
+    launchToSplash();
+    EXPECT_EQ(picture->parent(), nullptr);
+}
 
 TEST_F(StartUp, ReportsItsStepsInOrderAndAFirstLaunchOnlyOnce) {
     host.device.manufacturerName = "Android Linux";
@@ -127,6 +143,22 @@ TEST_F(StartUp, AnEmptyTipListAndAMissingSoundDoNotStopIt) {
     EXPECT_THAT(texts(), Not(Contains(StartsWith("TIP"))));
     EXPECT_TRUE(advanceUntil([&] { return !c().isSplashUp(); }));
     EXPECT_THAT(takeErrors(), ElementsAre(StartsWith("No sound file:")));
+}
+
+TEST_F(StartUp, AFileThatNeverArrivesHoldsItsStepForGood) {
+    host.files.hide("media/fonts/luckiestGuyBigNumbers");
+    const SplashScreen& splash = launchToSplash();
+    advance(60'000);
+    EXPECT_EQ(splash.shownProgress(), 0.25);
+    EXPECT_EQ(c().layouts, nullptr);
+    EXPECT_THAT(takeErrors(), ElementsAre(AllOf(StartsWith("Error:"), HasSubstr(".fnt"))));
+
+    host.files.hide("media/textures/splash/logo.png");
+    launch();
+    advance(60'000);
+    EXPECT_FALSE(c().isSplashUp());
+    EXPECT_EQ(nodesOfType<Image>(driver().runtime().overlay()).size(), 1);
+    EXPECT_THAT(takeErrors(), ElementsAre(AllOf(StartsWith("Error:"), HasSubstr("logo.png"))));
 }
 
 TEST(SplashTheme, IsTheSmallestThatNeedsNoEnlarging) {
