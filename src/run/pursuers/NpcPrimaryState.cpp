@@ -5,7 +5,7 @@
 #include "app/content/RunTuning.h"
 #include "platform/Runtime.h"
 #include "progress/MainModel.h"
-#include "run/GameState.h"
+#include "run/GameStateContext.h"
 #include "run/hero/HeroState.h"
 #include "run/powerups/PowerUpCollection.h"
 
