@@ -2,6 +2,7 @@
 #include "progress/MainModel.h"
 #include "run/buses/Mediator.h"
 #include "support/GameTest.h"
+#include "support/Scene.h"
 #include "ui/UiTexturesEnum.h"
 
 namespace qv {
@@ -30,6 +31,28 @@ TEST_F(Home, TheHintLeadsIntoTheMenuOnceAndGoesOnOnlyIfFollowedSoon) {
     EXPECT_FALSE(c().engine->isPaused);
     EXPECT_EQ(player().statistics.getIntValue(PlayerStatsTypes::RUNS_TOTAL), 1);
 }
+
+class MenuHint : public GameTest, public testing::WithParamInterface<int> {
+protected:
+    MenuHint() : GameTest({.screenWidth = GetParam(), .screenHeight = 720}) {}
+};
+
+TEST_P(MenuHint, TheArrowSwingsOnTheScreenAndClearOfTheEntryBelow) {
+    boot(veteran(2));
+    tap();
+    advance(600);
+    ASSERT_TRUE(showsPicture(UiTexturesEnum::ARROW));
+    const Rect below =
+        shownWithText(driver().stage(), "DRESSROOM").at(0)->parent()->boundsIn(nullptr);
+    for (Millis swung = 0; swung < 2000; swung += 40) {
+        const Rect arrow = pictures(UiTexturesEnum::ARROW).at(0)->boundsIn(nullptr);
+        ASSERT_LE(arrow.right(), GetParam()) << "after " << swung << " ms";
+        ASSERT_LE(arrow.bottom(), below.top()) << "after " << swung << " ms";
+        advance(40);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MenuHint, testing::Values(960, 1280, 1680));
 
 TEST_F(Home, TheGameServiceIsPointedOutOnceAndDoesNotStandInTheWay) {
     boot(veteran(4));
