@@ -25,7 +25,10 @@ protected:
     }
 
     void shareToFeed() {
-        c().fb->postOnWall({250, 12, 40}, [this](bool shared) { answers.push_back(shared); });
+        c().fb->postOnWall({250, 12, 40}, [this](bool shared, const std::string& text) {
+            answers.push_back(shared);
+            message = text;
+        });
     }
 
     void shareMessage() {

@@ -183,8 +183,9 @@ void GameOverWindow::openServiceScreen(void (Achievements::*open)(), const char*
 
 void GameOverWindow::postOnFb() {
     if (checkOnline() && fbBtn_->beginAttempt()) {
-        c.fb->postOnWall(summary(),
-                         guarded([this](bool shared) { onShareAnswer(*fbBtn_, shared); }));
+        c.fb->postOnWall(summary(), guarded([this](bool shared, const std::string& message) {
+                             onShareAnswer(*fbBtn_, shared, message);
+                         }));
     }
 }
 

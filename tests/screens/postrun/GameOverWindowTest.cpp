@@ -106,6 +106,20 @@ TEST_F(GameResults, AShareThatFailsAtOnceCanBeTriedAgainAndOneUnderWayCannot) {
     EXPECT_TRUE(showsPicture(UiTexturesEnum::COMPLETE_TICK));
 }
 
+TEST_F(GameResults, WithoutASocialKitEveryShareTapSaysItCannotGoOut) {
+    host.device.online = true;
+    runOnCourse();
+    giveUpWith(10, 0, 0);
+    awaitButtons();
+    for (const auto* button : {UiTexturesEnum::FB_IMG, UiTexturesEnum::TWITTER_IMG,
+                               UiTexturesEnum::FB_IMG, UiTexturesEnum::TWITTER_IMG}) {
+        tapPicture(button);
+        waitFor("NO INTERNET CONNECTION", 500);
+        ASSERT_TRUE(advanceUntil([&] { return !shows("STATUS"); })) << button;
+    }
+    EXPECT_FALSE(showsPicture(UiTexturesEnum::COMPLETE_TICK));
+}
+
 TEST_F(GameResults, TheLocalAchievementsOpenWithoutANetwork) {
     withLocalServices = true;
     runOnCourse();
