@@ -47,6 +47,12 @@ void ResultColumn::layOutValue() {
     valueLabel_->setX(-iconRoom / 2);
     icon_->setPosition(valueLabel_->bounds().right() + iconRoom - icon_->width() / 2,
                        VALUE_Y + ICON_OFFSET.y);
+    placeBadge();
+}
+
+void ResultColumn::placeBadge() {
+    // Beside the icon wherever the number puts it, also once the number has been paid out.
+    newRecord_->setPosition(icon_->bounds().right() + BADGE_GAP, VALUE_Y);
 }
 
 void ResultColumn::pop() {
@@ -68,8 +74,7 @@ void ResultColumn::checkRecord() {
         return;
     }
     c.mainModel->player.statistics.setIntValue(recordKey_, value_);
-    const double settledWidth = valueLabel_->localBounds().width + ICON_OFFSET.x + icon_->width();
-    newRecord_->setPosition(settledWidth / 2 + BADGE_GAP, VALUE_Y);
+    placeBadge();
     addChild(newRecord_);
     newRecord_->setVisible(true);
 }

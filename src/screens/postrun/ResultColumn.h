@@ -45,6 +45,7 @@ private:
 
     int record() const;
     void layOutValue();
+    void placeBadge();
 
     Context& c;
     std::string_view recordKey_;

@@ -1,8 +1,11 @@
+#include "app/assets/Assets.h"
 #include "app/content/CollectableEntry.h"
 #include "app/content/ContentObjectsJson.h"
 #include "progress/MainModel.h"
+#include "screens/postrun/ResultColumn.h"
 #include "support/CourseTest.h"
 #include "support/RecordingServices.h"
+#include "support/Scene.h"
 #include "ui/UiTexturesEnum.h"
 
 namespace qv {
@@ -64,6 +67,29 @@ TEST_F(GameResults, NextPaysOnceHoweverOftenItIsTappedAndALevelUpComesBeforeTheR
     tapText("OK");
     waitFor("TAP TO PLAY");
     EXPECT_EQ(player().levelId, 2);
+}
+
+TEST_F(GameResults, ACoinRecordsBadgeFollowsTheNumberAsItIsPaidOut) {
+    runOnCourse();
+    giveUpWith(10, 1284, 0);
+    awaitButtons();
+    ResultColumn* coins = nullptr;
+    for (ResultColumn* column : nodesOfType<ResultColumn>(driver().stage())) {
+        if (!shownWithText(*column, "1284").empty()) {
+            coins = column;
+        }
+    }
+    ASSERT_NE(coins, nullptr);
+    advance(1000);
+    const auto gap = [&] {
+        const Texture icon = c().assets->getScaledTexture(UiTexturesEnum::COIN_SMALL);
+        return shownWithText(*coins, "NEW RECORD").at(0)->boundsIn(nullptr).centre().x -
+               shownWithTexture(*coins, icon).at(0)->boundsIn(nullptr).right();
+    };
+    const double beside = gap();
+    tapPicture(UiTexturesEnum::PLAY_IMG);
+    ASSERT_TRUE(advanceUntil([&] { return coins->value() == 0; }));
+    EXPECT_NEAR(gap(), beside, 1);
 }
 
 TEST_F(GameResults, TheEggRecordCountsEggsThatWereOpenedBeforeTheResults) {
