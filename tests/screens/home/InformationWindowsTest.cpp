@@ -6,6 +6,7 @@
 #include "progress/achievements/AchievementTypes.h"
 #include "support/ContentPatch.h"
 #include "support/GameTest.h"
+#include "support/Scene.h"
 #include "ui/UiTexturesEnum.h"
 
 namespace qv {
@@ -23,10 +24,16 @@ protected:
 TEST_F(InformationWindows, TheProfileShowsFreshValuesAndScrollsToItsLastColumn) {
     boot(veteran(50, 1234));
     openFromMenu("MY PROFILE");
-    const std::string lastThreshold = std::to_string(c().cnt->cntLevelUp->level(50).reqExp);
+    const std::string current = "CURRENT EXP: " + std::to_string(player().exp);
     EXPECT_THAT(texts(), testing::IsSupersetOf(std::vector<std::string>{
-                             "LEVEL 50", "YOUR COINS: 1234", "NEXT LEVEL AT: " + lastThreshold,
-                             "TOTAL JUMPS: 0 JUMPS"}));
+                             "LEVEL 50", current, "YOUR COINS: 1234", "TOTAL JUMPS: 0 JUMPS"}));
+    // There is no next level to name, and the coins close the gap.
+    EXPECT_THAT(texts(), testing::Not(testing::Contains(testing::StartsWith("NEXT LEVEL AT"))));
+    const Rect exp = shownWithText(driver().stage(), current).at(0)->boundsIn(nullptr);
+    const auto coinLines = shownWithText(driver().stage(), "YOUR COINS: 1234");
+    ASSERT_EQ(coinLines.size(), 1);
+    const Rect coins = coinLines[0]->boundsIn(nullptr);
+    EXPECT_LT(coins.top() - exp.top(), exp.height);
 
     const char* lastLine = "ENEMIES CHEATED WITH MASK: 0 ENEMIES";
     EXPECT_FALSE(shows(lastLine));
@@ -49,6 +56,12 @@ TEST_F(InformationWindows, TheProfileShowsFreshValuesAndScrollsToItsLastColumn) 
     tapText("BACK");
     advance(800);
     startRun();
+}
+
+TEST_F(InformationWindows, TheProfileNamesTheNextLevelsThresholdBeforeTheLast) {
+    boot(veteran(49));
+    openFromMenu("MY PROFILE");
+    EXPECT_TRUE(shows("NEXT LEVEL AT: " + std::to_string(c().cnt->cntLevelUp->level(50).reqExp)));
 }
 
 TEST_F(InformationWindows, MissionProgressIsCutToAWholePercentageAndSurvivesNoMissions) {
