@@ -2,6 +2,8 @@
 
 #include "ui/buttons/TapButton.h"
 
+#include <optional>
+
 namespace qv {
 
 class ImageScaled;
@@ -14,6 +16,9 @@ public:
 
     /// Shows the present balance; the widget follows every gain and spending by itself.
     void update();
+    /// Keeps the widget at `scale`, or smaller where a long balance would reach past x = `limit`
+    /// of its parent.
+    void fitBefore(double limit, double scale);
 
     std::shared_ptr<TapButton> plusIcon;
 
@@ -31,12 +36,15 @@ private:
     static constexpr Point TOUCH_MARGIN{20, 15};
 
     void showBalance();
+    void fitScale();
     void widenTouchArea();
 
     Context& c;
     std::shared_ptr<ImageScaled> plank_;
     std::shared_ptr<ImageScaled> coin_;
     std::shared_ptr<TextField> balance_;
+    std::optional<double> limit_;
+    double fullScale_ = SCALE;
 };
 
 } // namespace qv
