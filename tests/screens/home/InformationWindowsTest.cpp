@@ -4,6 +4,7 @@
 #include "app/content/ContentMissions.h"
 #include "progress/MainModel.h"
 #include "progress/achievements/AchievementTypes.h"
+#include "screens/profile/PowerUpSmallWidget.h"
 #include "support/ContentPatch.h"
 #include "support/GameTest.h"
 #include "support/Scene.h"
@@ -62,6 +63,22 @@ TEST_F(InformationWindows, TheProfileNamesTheNextLevelsThresholdBeforeTheLast) {
     boot(veteran(49));
     openFromMenu("MY PROFILE");
     EXPECT_TRUE(shows("NEXT LEVEL AT: " + std::to_string(c().cnt->cntLevelUp->level(50).reqExp)));
+}
+
+TEST_F(InformationWindows, JabCountsAsLargeAsTheSaveHoldsStayApart) {
+    boot(veteran(30, 0,
+                 R"({"player": {"powerUp": {"7": 2147483647, "5": 2147483646, "10": 999999999,
+                                            "8": 1000000, "1": 2147483647}}})"));
+    openFromMenu("MY PROFILE");
+    std::vector<Rect> counts;
+    for (PowerUpSmallWidget* widget : nodesOfType<PowerUpSmallWidget>(driver().stage())) {
+        const std::string count = std::to_string(player().powerUps.getPowerUpCount(widget->cntId));
+        counts.push_back(shownWithText(*widget, count).at(0)->boundsIn(nullptr));
+    }
+    ASSERT_EQ(counts.size(), 5);
+    for (std::size_t next = 1; next < counts.size(); ++next) {
+        EXPECT_LT(counts[next - 1].right(), counts[next].left()) << next;
+    }
 }
 
 TEST_F(InformationWindows, MissionProgressIsCutToAWholePercentageAndSurvivesNoMissions) {

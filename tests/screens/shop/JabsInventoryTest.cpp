@@ -1,7 +1,11 @@
 #include "ShopTest.h"
+#include "app/assets/Assets.h"
+#include "app/content/PowerUpEntry.h"
 #include "engine/Engine.h"
 #include "run/GameStateContext.h"
 #include "run/powerups/PowerUpCollection.h"
+#include "screens/shop/jabs/PowerUpWidget.h"
+#include "support/Scene.h"
 
 namespace qv {
 namespace {
@@ -25,6 +29,21 @@ protected:
     int inStock(int id) { return player().powerUps.getPowerUpCount(id); }
     int inRun(int id) { return gsc().powerUp->getPowerUpCount(id); }
 };
+
+TEST_F(JabsInventory, CountsAsLargeAsTheSaveHoldsStayInsideTheirTiles) {
+    boot(veteran(30, 0,
+                 R"({"player": {"powerUp": {"7": 2147483647, "5": 2147483646, "10": 999999999,
+                                            "8": 1000000, "1": 12}}})"));
+    open();
+    const Texture slot = c().assets->getScaledTexture(Ui::POWER_UP_SLOT_IMG);
+    for (PowerUpWidget* widget : nodesOfType<PowerUpWidget>(driver().stage())) {
+        const std::string count = std::to_string(inStock(widget->jab.id));
+        const Rect text = shownWithText(*widget, count).at(0)->boundsIn(nullptr);
+        const Rect frame = shownWithTexture(*widget, slot).at(0)->boundsIn(nullptr);
+        EXPECT_GE(text.left(), frame.left()) << count;
+        EXPECT_LE(text.right(), frame.right()) << count;
+    }
+}
 
 TEST_F(JabsInventory, JabsAndSlotsBoughtAreThereAfterARestart) {
     boot(veteran(8, 1000 + BANANA_PRICE + TORNADO_PRICE));

@@ -34,6 +34,7 @@ private:
     static constexpr Point CORNER{76, 68};
     static constexpr double CORNER_SCALE = 0.5;
     static constexpr double COUNT_SIZE = 0.75;
+    static constexpr double COUNT_INSET = 8;
     static constexpr Point INFO_AT{78, -74};
     static constexpr double INFO_SCALE = 0.75;
     static constexpr Point BUBBLE_AT{70, -100};
@@ -50,6 +51,7 @@ private:
     std::shared_ptr<Node> plusIcon_;
     std::shared_ptr<Node> priceHolder_;
     std::shared_ptr<TextField> count_;
+    double halfWidth_ = 0;
     /// Made when it is first asked for.
     std::shared_ptr<Node> atWhichLevel_;
 };
