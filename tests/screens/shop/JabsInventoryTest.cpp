@@ -166,6 +166,19 @@ TEST_F(JabsInventory, TheFirstVisitGivesOneTornadoAndHidesStartUntilItIsTaken) {
     EXPECT_TRUE(gsc().powerUp->isActive(TORNADO));
 }
 
+TEST_F(JabsInventory, OnTheFirstVisitALockedJabsLevelIsDrawnOverTheLesson) {
+    boot(veteran(7, 0, R"({"player": {"windowHints": null}})"));
+    open();
+    tapPicture(Ui::POWER_UP_INFO, 4);
+    std::vector<Node*> drawn;
+    visitShown(driver().stage(), [&](Node& node) { drawn.push_back(&node); });
+    const auto place = [&](std::string_view text) {
+        return std::ranges::find(drawn, shownWithText(driver().stage(), text).at(0)) -
+               drawn.begin();
+    };
+    EXPECT_GT(place("REQUIRED \nLEVEL: 18"), place("TAKE TORNADO TO \nYOUR INVENTORY"));
+}
+
 TEST_F(JabsInventory, NoDamagedSaveKeepsStartHiddenOnTheFirstVisit) {
     for (const char* damage : {R"({"player": {"windowHints": {"tutorialJab1": null}}})",
                                R"({"player": {"windowHints": null, "unlockedSlotsCount": -3}})",

@@ -64,6 +64,7 @@ private:
     std::shared_ptr<TapButton> playBtn_;
     std::optional<AnimationScaling> playBtnAnim_;
     std::shared_ptr<JabHint> hint_;
+    std::shared_ptr<Container> bubbles_;
 };
 
 } // namespace qv

@@ -74,11 +74,11 @@ void PowerUpWidget::disable() {
     }
 }
 
-void PowerUpWidget::showRequiredLevel() {
+void PowerUpWidget::showRequiredLevel(Container& layer) {
     if (!atWhichLevel_) {
-        atWhichLevel_ = add<AtLevelAvailable>(c, jab.minLevel);
-        atWhichLevel_->setPosition(BUBBLE_AT.x, BUBBLE_AT.y);
+        atWhichLevel_ = layer.add<AtLevelAvailable>(c, jab.minLevel);
     }
+    atWhichLevel_->setPosition(x() + BUBBLE_AT.x, y() + BUBBLE_AT.y);
     atWhichLevel_->setVisible(true);
 }
 

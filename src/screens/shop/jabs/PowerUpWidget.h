@@ -21,8 +21,9 @@ public:
     /// Lasts until the next `update`. A locked tile stays as it is, so its level can still be
     /// asked.
     void disable();
-    /// The bubble stays until the next `update`.
-    void showRequiredLevel();
+    /// The bubble stays until the next `update`. It is drawn in `layer`, a container over the
+    /// tile in the same parent, so that nothing the window draws over its tiles hides it.
+    void showRequiredLevel(Container& layer);
 
     bool isLocked() const;
     bool isTornado() const;
