@@ -144,6 +144,20 @@ TEST_F(ComeBack, FourNoticesWaitExactlyWhileTheGameIsAway) {
     EXPECT_TRUE(host.files.exists(host.files.applicationPath(sound)));
 }
 
+TEST_F(ComeBack, EveryNoticeCallsThePlayerBackInTheChickensWordsWithTheLevelUpSound) {
+    host.services.notifications = &scheduler;
+    start();
+    c().notifications->onExit();
+    ASSERT_EQ(scheduler.scheduled.size(), 4u);
+    for (const auto& [id, notice] : scheduler.scheduled) {
+        EXPECT_EQ(notice.title, "Hey! Don't leave me!") << id;
+        EXPECT_EQ(notice.body, "Your chicken hasn't seen you for so long!") << id;
+        EXPECT_EQ(notice.tickerText, "Message from your chicken") << id;
+        EXPECT_TRUE(notice.vibrate && notice.playSound) << id;
+        EXPECT_EQ(notice.soundFile, "media/sounds/UiUpgrade.mp3") << id;
+    }
+}
+
 TEST_F(ComeBack, RatingIsOfferedOnlyOnceItsPageIsPrepared) {
     host.services.ratingPage = &page;
     start();
