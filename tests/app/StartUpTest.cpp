@@ -1,14 +1,17 @@
 #include "app/ConsolePanel.h"
 #include "app/GStats.h"
+#include "app/assets/ImageScaled.h"
 #include "app/content/Content.h"
 #include "app/content/DefaultValues.h"
 #include "app/content/Tips.h"
 #include "app/layouts/LayoutsManager.h"
+#include "app/layouts/LoadingPage.h"
 #include "app/splash/SplashLoader.h"
 #include "app/splash/SplashScreen.h"
 #include "platform/display/Image.h"
 #include "platform/host/Analytics.h"
 #include "support/GameTest.h"
+#include "ui/ClippableImage.h"
 
 namespace qv {
 namespace {
@@ -211,6 +214,46 @@ TEST_F(StartUp, TheLoadingPageStaysForItsWholeDurationEveryTime) {
         EXPECT_NEAR(closedAfter, 700, 20);
         EXPECT_NEAR(c().clock.millis() - start, c().defaults().loadingPageDuration + 300 + 500, 20);
     }
+}
+
+TEST_F(StartUp, TheLoadingPageIrisEasesShutFillsTheEggAtItsPaceAndEasesOpen) {
+    boot();
+    const Millis duration = c().defaults().loadingPageDuration;
+    const Millis shown = c().clock.millis();
+    c().layouts->showLoadingPage([] {});
+    LoadingPage& page = *nodesOfType<LoadingPage>(c()).at(0);
+    std::vector<ImageScaled*> pictures;
+    for (const auto& child : page.children()) {
+        if (auto* picture = dynamic_cast<ImageScaled*>(child.get())) {
+            pictures.push_back(picture);
+        }
+    }
+    const ImageScaled& iris = *pictures.front();
+    const ClippableImage& mask = *nodesOfType<ClippableImage>(page).at(0);
+    const ClippableImage& egg = *nodesOfType<ClippableImage>(page).at(1);
+    const double eggHeight = egg.clipRect()->height;
+    const auto emptied = [&egg] { return egg.clipRect()->y; };
+
+    // Halfway through the closing an ease-out has gone seven eighths of the way from 10 to 0.
+    advance(350);
+    EXPECT_NEAR(iris.scaleXNative(), 1.25, 0.15);
+    EXPECT_FALSE(egg.visible());
+    advance(520);
+    EXPECT_TRUE(egg.visible());
+    EXPECT_GT(mask.alpha(), 0.2);
+    EXPECT_LT(mask.alpha(), 0.95);
+    EXPECT_NEAR(emptied(), 0.9 * eggHeight - 100.0 * 870 / static_cast<double>(duration), 0.5);
+
+    c().layouts->removeLoadingPage();
+    advanceUntil([&] { return emptied() == 0; });
+    EXPECT_EQ(mask.alpha(), 1);
+    EXPECT_NEAR(c().clock.millis() - shown, duration, 20);
+    advance(299);
+    EXPECT_EQ(iris.scaleXNative(), 0);
+    // Halfway through the opening an ease-in has gone an eighth of the way.
+    advance(251);
+    EXPECT_FALSE(egg.visible());
+    EXPECT_NEAR(iris.scaleXNative(), 1.25, 0.15);
 }
 
 TEST_F(StartUp, InADebugBuildAnUncaughtErrorOpensTheLogAndTheGameGoesOn) {
