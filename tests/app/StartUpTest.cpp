@@ -10,6 +10,7 @@
 #include "app/splash/SplashScreen.h"
 #include "platform/display/Image.h"
 #include "platform/host/Analytics.h"
+#include "platform/text/TextField.h"
 #include "support/GameTest.h"
 #include "ui/ClippableImage.h"
 
@@ -137,6 +138,49 @@ TEST_F(StartUp, TheSplashShowsATipAndItsBarCreepsFromTheLastStep) {
     driver().advanceFrames(10);
     EXPECT_GE(before, 0.3);
     EXPECT_NEAR(splash.shownProgress(), before + 0.02, 1e-9);
+}
+
+TEST_F(StartUp, TheSplashCoversTheScreenWithTheBarAndTipBelowTheLogo) {
+    SplashScreen& splash = launchToSplash();
+    const auto& parts = splash.children();
+    ASSERT_EQ(parts.size(), 6);
+    const Node& theme = *parts[0];
+    const Node& logo = *parts[1];
+    const Node& bar = *parts[2];
+    const auto& band = dynamic_cast<const Container&>(*parts[3]);
+    const auto& shadow = dynamic_cast<const TextField&>(*parts[4]);
+    const auto& tip = dynamic_cast<const TextField&>(*parts[5]);
+    for (const auto& [width, height] : {std::pair{2000.0, 600.0}, {600.0, 1000.0}}) {
+        driver().runtime().resize(static_cast<int>(width), static_cast<int>(height));
+        const double overflow = theme.height() - height;
+        EXPECT_NEAR(std::min(theme.width() - width, theme.height() - height), 0, 1e-6) << width;
+        EXPECT_GE(theme.width(), width - 1e-9);
+        EXPECT_GE(overflow, -1e-9);
+        EXPECT_NEAR(theme.y(), -overflow, 1e-9);
+
+        EXPECT_NEAR(logo.height(), 0.45 * theme.height() - 0.6 * overflow, 1e-6) << width;
+        EXPECT_EQ(logo.scaleX(), logo.scaleY());
+        EXPECT_NEAR(logo.x(), 0.02 * height, 1e-9);
+        EXPECT_NEAR(logo.y(), 0.02 * height, 1e-9);
+
+        EXPECT_NEAR(bar.width(), 0.5 * width, 1e-9);
+        EXPECT_NEAR(bar.x(), width / 4, 1e-9);
+        EXPECT_NEAR(bar.y(), 0.8 * height, 1e-9);
+        EXPECT_EQ(bar.scaleX(), bar.scaleY());
+        EXPECT_NEAR(band.x(), bar.x() + 2, 1e-9);
+        EXPECT_NEAR(band.clipRect()->y, 0.15 * bar.height(), 1e-9);
+        EXPECT_NEAR(band.clipRect()->height, 0.7 * bar.height(), 1e-9);
+        EXPECT_NEAR(band.children().at(0)->width(), bar.width() - 4, 1e-9);
+
+        EXPECT_NEAR(tip.fontSize(), 0.04 * height, 1e-9);
+        EXPECT_NEAR(tip.x() + tip.width() / 2, width / 2, 1e-9);
+        EXPECT_NEAR(tip.y(), bar.y() + 1.1 * bar.height(), 1e-9);
+        EXPECT_EQ(shadow.text(), tip.text());
+        EXPECT_EQ(shadow.color(), 0x000000);
+        EXPECT_EQ(shadow.alpha(), 0.5);
+        EXPECT_EQ(shadow.x() - tip.x(), 2);
+        EXPECT_EQ(shadow.y() - tip.y(), 2);
+    }
 }
 
 TEST_F(StartUp, AnEmptyTipListAndAMissingSoundDoNotStopIt) {
