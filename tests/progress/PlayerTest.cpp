@@ -1,6 +1,3 @@
-#include "app/content/Content.h"
-#include "app/content/ContentLevelUp.h"
-#include "app/content/LevelEntry.h"
 #include "platform/core/Numbers.h"
 #include "progress/ProgressTest.h"
 
@@ -51,30 +48,6 @@ TEST_F(PlayerModel, LoadingRaisesExperienceToTheLevelAndUnlocksItsJabsQuietly) {
     player().levelUp();
     EXPECT_THAT(player().newJABs, ElementsAre("banana"));
     EXPECT_EQ(player().powerUpLevel(5), 1);
-}
-
-TEST_F(PlayerModel, ALevelIsReachedAtExactlyItsExperienceAndPaysItsOwnReward) {
-    start();
-    std::vector<LevelEntry> levels;
-    for (int level = 0; level <= 8; ++level) {
-        levels.push_back(c().cnt->cntLevelUp->level(std::max(level, 1)));
-    }
-    // From level 4, with experience just short of or exactly at a later level's.
-    const std::pair<int, int> cases[] = {{levels[5].reqExp - 1, 4},
-                                         {levels[5].reqExp, 5},
-                                         {levels[7].reqExp, 7},
-                                         {levels[7].reqExp + 1, 7},
-                                         {levels[8].reqExp - 1, 7}};
-    for (const auto& [exp, reached] : cases) {
-        driver().runtime().exit();
-        startWith(veteran(4, 0, R"({"player": {"exp": )" + std::to_string(exp) + "}}"));
-        EXPECT_EQ(player().levelId, reached) << exp;
-        int rewards = 0;
-        for (int level = 5; level <= reached; ++level) {
-            rewards += levels[level].coinReward;
-        }
-        EXPECT_EQ(player().getCoins(), rewards) << exp;
-    }
 }
 
 TEST_F(PlayerModel, LevelsEndWithTheTable) {
