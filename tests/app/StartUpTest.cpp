@@ -183,6 +183,14 @@ TEST_F(StartUp, TheSplashCoversTheScreenWithTheBarAndTipBelowTheLogo) {
     }
 }
 
+TEST_F(StartUp, TheSplashHoldsAFullBarBeforeItGoes) {
+    const SplashScreen& splash = launchToSplash();
+    advanceUntil([&] { return splash.shownProgress() == 1; });
+    const Millis full = c().clock.millis();
+    advanceUntil([&] { return !c().isSplashUp(); });
+    EXPECT_NEAR(c().clock.millis() - full, 300, 20);
+}
+
 TEST_F(StartUp, AnEmptyTipListAndAMissingSoundDoNotStopIt) {
     host.files.overlay("content/tip.json", R"({"tips": []})");
     host.files.hide("media/sounds/UiGameStart.mp3");
