@@ -229,6 +229,23 @@ TEST_F(GameAudio, MusicEasesAlongASineAndTurnsUpFromTheQuietVolume) {
     EXPECT_NEAR(tracks()[0].options.volume, 0.4 * (1 - half), 0.005);
 }
 
+TEST_F(GameAudio, ANewTrackIsDrawnAgainUpToFiveTimesToAvoidTheOneThatPlays) {
+    Music& music = *c().music;
+    host.random.script = {0.1};
+    music.playRun();
+    const std::string first = tracks().back().path;
+
+    host.random.script = {0.1, 0.1, 0.1, 0.1, 0.9};
+    music.playRun();
+    EXPECT_NE(tracks().back().path, first);
+
+    host.random.script = {0.1};
+    music.playRun();
+    host.random.script = {0.1, 0.1, 0.1, 0.1, 0.1, 0.9};
+    music.playRun();
+    EXPECT_EQ(tracks().back().path, first);
+}
+
 TEST_F(GameAudio, MusicRemembersItsThemeWhileOffAndInTheBackground) {
     Music& music = *c().music;
     music.toggle();

@@ -191,6 +191,18 @@ TEST_F(StartUp, TheSplashHoldsAFullBarBeforeItGoes) {
     EXPECT_NEAR(c().clock.millis() - full, 300, 20);
 }
 
+TEST_F(StartUp, TheTipIsDrawnEvenlyFromTheListAndShownInCapitals) {
+    host.files.overlay("content/tip.json", R"({"tips": [{"description": "Jump now"},
+        {"description": "Fly high"}, {"description": "Run, little one!"}]})");
+    for (const auto& [draw, tip] : {std::pair{0.0, "TIP: JUMP NOW"},
+                                    {0.66, "TIP: FLY HIGH"},
+                                    {0.67, "TIP: RUN, LITTLE ONE!"}}) {
+        host.random.fixed = draw;
+        launchToSplash();
+        EXPECT_TRUE(shows(tip)) << draw;
+    }
+}
+
 TEST_F(StartUp, AnEmptyTipListAndAMissingSoundDoNotStopIt) {
     host.files.overlay("content/tip.json", R"({"tips": []})");
     host.files.hide("media/sounds/UiGameStart.mp3");
