@@ -203,6 +203,14 @@ TEST_F(StartUp, TheTipIsDrawnEvenlyFromTheListAndShownInCapitals) {
     }
 }
 
+TEST_F(StartUp, WhileTheWorldLoadsTheBarCreepsFromThreeTenths) {
+    host.files.hide("media/textures/collision/1.png");
+    const SplashScreen& splash = launchToSplash();
+    advanceUntil([&] { return c().layouts != nullptr; });
+    EXPECT_NEAR(splash.shownProgress(), 0.3, 0.0021);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("collision/1.png")));
+}
+
 TEST_F(StartUp, AnEmptyTipListAndAMissingSoundDoNotStopIt) {
     host.files.overlay("content/tip.json", R"({"tips": []})");
     host.files.hide("media/sounds/UiGameStart.mp3");
