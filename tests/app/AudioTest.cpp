@@ -212,9 +212,17 @@ TEST_F(GameAudio, MusicEasesAlongASineAndTurnsUpFromTheQuietVolume) {
     const double half = std::sin(std::numbers::pi / 4);
     const double quarter = std::sin(std::numbers::pi / 8);
     Music& music = *c().music;
+    music.turnUpMusic();
+    advance(100);
+    EXPECT_EQ(musicVolume(), 0.4);
+
     music.turnDownMusic();
     advance(1000);
     EXPECT_NEAR(musicVolume(), 0.4 - 0.3 * half, 0.005);
+    // Another window that opens meanwhile leaves the turn on its course.
+    music.turnDownMusic();
+    advance(500);
+    EXPECT_NEAR(musicVolume(), 0.4 - 0.3 * std::sin(3 * std::numbers::pi / 8), 0.005);
 
     music.turnUpMusic();
     advance(500);

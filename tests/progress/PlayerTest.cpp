@@ -82,6 +82,7 @@ TEST_F(PlayerModel, DailyActivityCountsFromTheStartThatLastReportedIt) {
     };
     EXPECT_EQ(hourOfReportAfterStartAt(100), 100);
     EXPECT_EQ(hourOfReportAfterStartAt(123), 100);
+    EXPECT_EQ(hourOfReportAfterStartAt(124), 100) << "a day is not more than a day";
     EXPECT_EQ(hourOfReportAfterStartAt(125), 125);
 }
 
