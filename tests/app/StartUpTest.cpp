@@ -173,6 +173,7 @@ TEST_F(StartUp, TheSplashCoversTheScreenWithTheBarAndTipBelowTheLogo) {
         EXPECT_NEAR(band.children().at(0)->width(), bar.width() - 4, 1e-9);
 
         EXPECT_NEAR(tip.fontSize(), 0.04 * height, 1e-9);
+        EXPECT_LE(tip.width(), 0.9 * width + 5);
         EXPECT_NEAR(tip.x() + tip.width() / 2, width / 2, 1e-9);
         EXPECT_NEAR(tip.y(), bar.y() + 1.1 * bar.height(), 1e-9);
         EXPECT_EQ(shadow.text(), tip.text());
