@@ -11,6 +11,7 @@
 #include "platform/display/Image.h"
 #include "platform/host/Analytics.h"
 #include "platform/text/TextField.h"
+#include "screens/WindowsManager.h"
 #include "support/GameTest.h"
 #include "ui/ClippableImage.h"
 
@@ -184,9 +185,14 @@ TEST_F(StartUp, TheSplashCoversTheScreenWithTheBarAndTipBelowTheLogo) {
     }
 }
 
-TEST_F(StartUp, TheSplashHoldsAFullBarBeforeItGoes) {
+TEST_F(StartUp, TheSplashFillsItsBarSoonAfterTheEngineIsReadyAndHoldsItBeforeItGoes) {
     const SplashScreen& splash = launchToSplash();
+    // The window manager joins the scene as the engine reports itself ready.
+    advanceUntil([&] { return c().windowsManager && c().windowsManager->stage(); });
+    const Millis ready = c().clock.millis();
     advanceUntil([&] { return splash.shownProgress() == 1; });
+    EXPECT_NEAR(c().clock.millis() - ready, 350, 20);
+
     const Millis full = c().clock.millis();
     advanceUntil([&] { return !c().isSplashUp(); });
     EXPECT_NEAR(c().clock.millis() - full, 300, 20);
