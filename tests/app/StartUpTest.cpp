@@ -335,6 +335,26 @@ TEST_F(StartUp, TheLoadingPageIrisEasesShutFillsTheEggAtItsPaceAndEasesOpen) {
     EXPECT_NEAR(iris.scaleXNative(), 1.25, 0.15);
 }
 
+TEST_F(StartUp, TheDebugLogColoursEachLevelInAFontThatGrowsWithTheScreen) {
+    host.device.debugger = true;
+    boot();
+    ConsolePanel& panel = *app().consolePanel();
+    Console::logInfo("calm");
+    Console::logWarning("wary");
+    for (const auto& [height, size] : {std::pair{720, 11.0}, {1600, 20.0}}) {
+        driver().runtime().resize(1280, height);
+        Console::logError("cross");
+        std::map<std::string, std::pair<Rgb, double>> lines;
+        for (const TextField* line : nodesOfType<TextField>(panel)) {
+            lines[line->text()] = {line->color(), line->fontSize()};
+        }
+        EXPECT_EQ(lines["calm"], std::pair(Rgb{0xCCCCCC}, size));
+        EXPECT_EQ(lines["wary"], std::pair(Rgb{0xCCAA00}, size));
+        EXPECT_EQ(lines["cross"], std::pair(Rgb{0xCC0000}, size));
+    }
+    EXPECT_THAT(takeErrors(), ElementsAre("cross", "cross"));
+}
+
 TEST_F(StartUp, InADebugBuildAnUncaughtErrorOpensTheLogAndTheGameGoesOn) {
     host.device.debugger = true;
     boot();
