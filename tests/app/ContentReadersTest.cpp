@@ -1,5 +1,6 @@
 #include "app/content/Content.h"
 #include "app/content/ContentAssets.h"
+#include "app/content/DefaultValues.h"
 #include "support/ContentPatch.h"
 #include "support/GameTest.h"
 
@@ -57,6 +58,18 @@ TEST_F(PatchedContent, ASurfaceLineIsReadOnlyWhereItHasValues) {
     EXPECT_THAT(takeErrors(), testing::IsSupersetOf({"Corrupted shadow data of ground block: 2",
                                                      "Corrupted shadow data of ground block: 99",
                                                      "Missing shadow data of ground block: 1"}));
+}
+
+TEST_F(PatchedContent, DefaultsThatMayBeLeftOutTakeTheirBuiltInValues) {
+    patchContent(host, "defaultValues.json",
+                 R"({"pixelToMeter": null, "i18nDir": null, "defaultLang": null, "exp": null})");
+    launchToContent();
+    const DefaultValues& defaults = c().defaults();
+    EXPECT_EQ(defaults.pixelToMeter, 333);
+    EXPECT_EQ(defaults.i18nDir, "media/i18n/");
+    EXPECT_EQ(defaults.defaultLang, "en");
+    EXPECT_EQ(defaults.exp, 0);
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
 }
 
 const FaultyContent FAULTY_CONTENT[] = {
