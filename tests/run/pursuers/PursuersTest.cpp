@@ -118,16 +118,34 @@ TEST_F(Woman, RunsOnAtFullSpeedAfterAJumpBehindTheLaidGround) {
     EXPECT_EQ(woman().vx, woman().tuning.runVx);
 }
 
-TEST_F(Woman, LeavesATrappedHeroInItsTrap) {
-    runOnCourse();
-    keepWomanWaiting();
-    const int& stops = count(buses().stateToWnd, GameStateToWndMediator::BLOCK_PLAYING_HUD);
-    runInto("Pulapka", FSM::TRAPPED);
-    letHerLoose(150);
-    advance(500);
+TEST_F(Woman, CatchesAHeroHeldByATrapOrFireAndTheRunEndsOnce) {
+    const struct {
+        const char* obstacle;
+        FSM::State held;
+        bool endsTheRun;
+        double behind;
+    } cases[] = {
+        {"Pulapka", FSM::TRAPPED, false, 1500},
+        {"Ognisko", FSM::IN_FIRE, false, 1500},
+        // Where the trap ends the run, it also stops her; set loose again, she catches the hero.
+        {"Pulapka", FSM::TRAPPED, true, 150},
+    };
+    for (const auto& [obstacle, held, endsTheRun, behind] : cases) {
+        SCOPED_TRACE(testing::Message() << obstacle << (endsTheRun ? " ending the run" : ""));
+        patchContent(host, "defaultValues.json",
+                     endsTheRun ? R"({"obstacleMakesGameOver": 1})"
+                                : R"({"obstacleMakesGameOver": 0})");
+        runOnCourse();
+        keepWomanWaiting();
+        const int& gameOvers = count(buses().stateToWnd, GameStateToWndMediator::GAME_OVER);
+        runInto(obstacle, held);
+        letHerLoose(behind);
 
-    EXPECT_EQ(state(), FSM::TRAPPED);
-    EXPECT_EQ(stops, 1);
+        ASSERT_TRUE(reaches(FSM::CATCHING_BY_PRIM_NPC, 10'000));
+        waitFor("GAME RESULTS");
+        advance(10'000);
+        EXPECT_EQ(gameOvers, 1);
+    }
 }
 
 class BoyAndFox : public CourseTest {
