@@ -1,7 +1,10 @@
 #include "app/content/Content.h"
 #include "app/content/ContentAssets.h"
+#include "run/GameStateContext.h"
+#include "run/pursuers/NpcCollection.h"
 #include "support/ContentPatch.h"
 #include "support/GameTest.h"
+#include "world/obstacles/Obstacles.h"
 
 namespace qv {
 namespace {
@@ -34,6 +37,20 @@ TEST_P(ContentReaders, RefusedEntryIsNamedOnceAndLoadingGoesOn) {
     patchContent(host, GetParam().file, GetParam().patch);
     launchToContent();
     EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::EndsWith(GetParam().complaint)));
+}
+
+TEST_F(PatchedContent, ARunNamesEachIdOfItsLevelThatResolvesToNothingAndPlaysWithTheRest) {
+    patchContent(host, "levelUp.json", R"({"1": {"collectables": ["Moneta", "Ghost"],
+        "obstacles": ["Phantom", "Skrzynia"], "enemies": ["baba", "nobody", "dzieciak"]}})");
+    boot(veteran(1));
+    startRun();
+    EXPECT_THAT(takeErrors(), testing::UnorderedElementsAre(
+                                  "No collectable with given id in levelUp: Ghost . LevelId: 1",
+                                  "No obstacle with given id in levelUp: Phantom . LevelId: 1",
+                                  "No pursuer with given id in levelUp: nobody . LevelId: 1"));
+    EXPECT_NE(gsc().obstacles->putAnyObstacleAtPoint(0, 0, 0, 1), nullptr);
+    EXPECT_THAT(gsc().npcs->hiddenNpcs, testing::Contains(testing::Pointee(
+                                            testing::Field(&NpcState::baseId, NpcState::BOY_ID))));
 }
 
 TEST_F(PatchedContent, ASurfaceLineIsReadOnlyWhereItHasValues) {
