@@ -14,7 +14,7 @@ protected:
         completeMissions(count);
         giveUpRun();
     }
-    int expGained() { return player().exp - expBefore_; }
+    int expGained() { return player().shownExp() - expBefore_; }
     bool barIsUp() { return c().windowsManager->commonComponents->experienceBar->visible(); }
 
 private:
