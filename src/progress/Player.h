@@ -52,7 +52,6 @@ public:
     void showArrivedExp(int amount);
     /// Lets the windows show everything as it stands.
     void showArrived() { arriving_ = {}; }
-    const Arriving& arriving() const { return arriving_; }
     /// The experience as the windows show it.
     int shownExp() const { return exp - arriving_.exp; }
 
