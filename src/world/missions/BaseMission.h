@@ -40,6 +40,8 @@ public:
     bool done = false;
     /// Its reward belongs to the player.
     bool credited = false;
+    /// Credited, and held back from what the windows show of this run.
+    bool arriving = false;
     /// Its reward has been shown arriving, or was credited without a show.
     bool paid = false;
 

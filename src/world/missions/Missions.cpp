@@ -79,6 +79,10 @@ void Missions::fillFreeSlots() {
 
 void Missions::init() {
     dismissPaidMissions();
+    // Whatever the last run's windows did not show has been shown as it stands.
+    for (const auto& mission : finishedMissions) {
+        mission->arriving = false;
+    }
     newMissions_.clear();
     for (const auto& mission : active) {
         if (mission) {
@@ -115,6 +119,7 @@ void Missions::creditFinishedMissions() {
     for (int i = 0; i < missionToProcess; ++i) {
         BaseMission& mission = *finishedMissions[i];
         if (!std::exchange(mission.credited, true)) {
+            mission.arriving = true;
             recordFinished(mission);
             payReward(mission, true);
         }
@@ -138,9 +143,9 @@ void Missions::processFinishedMission(BaseMission& mission) {
             recordFinished(mission);
         }
     }
-    if (credited) {
+    if (std::exchange(mission.arriving, false)) {
         c_.mainModel->player.showArrivedExp(mission.entry.reward);
-    } else {
+    } else if (!credited) {
         payReward(mission, false);
     }
 }
