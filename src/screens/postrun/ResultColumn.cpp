@@ -29,9 +29,10 @@ ResultColumn::ResultColumn(Context& context, const std::string& caption, std::st
     setValue(0);
 }
 
-void ResultColumn::reset() {
+void ResultColumn::reset(int record) {
+    record_ = record;
     newRecord_->setVisible(false);
-    lastRecord_->setText(c.i18n->tr("RECORD: %0", record()));
+    lastRecord_->setText(c.i18n->tr("RECORD: %0", record_));
     lastRecord_->setVisible(true);
     setValue(0);
 }
@@ -70,17 +71,13 @@ bool ResultColumn::isSettled() const {
 }
 
 void ResultColumn::checkRecord() {
-    if (value_ <= record()) {
+    if (value_ <= record_) {
         return;
     }
-    c.mainModel->player.statistics.setIntValue(recordKey_, value_);
+    c.mainModel->player.statistics.setIntValueIfBigger(recordKey_, value_);
     placeBadge();
     addChild(newRecord_);
     newRecord_->setVisible(true);
-}
-
-int ResultColumn::record() const {
-    return c.mainModel->player.statistics.getIntValue(recordKey_);
 }
 
 } // namespace qv
