@@ -24,6 +24,23 @@ TEST(Json, AnErrorNamesTheFileAndTheKey) {
     EXPECT_THAT([] { Json::parse(R"({"cut": [1,)", "b.json"); }, throwsNaming("b.json"));
 }
 
+// Far deeper than the stack would take if the error's path were sought by recursion.
+TEST(Json, AnErrorAtAnyDepthIsReportedWithTheEndsOfItsPath) {
+    constexpr int DEPTH = 200'000;
+    const std::string deep = std::string(DEPTH, '[') + "\"x\"" + std::string(DEPTH, ']');
+    const Json json = Json::parse(R"({"a": )" + deep + R"(, "b": "late"})", "a.json");
+    EXPECT_THAT([&] { json.get<int>("b"); }, throwsNaming("a.json: /b must be a number"));
+
+    Json inner = json["a"];
+    for (int level = 0; level < DEPTH; ++level) {
+        inner = inner[0];
+    }
+    EXPECT_THAT(
+        [&] { inner.as<int>(); },
+        throwsNaming("a.json: /a/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/...199969 more.../0/0/0/0/0/0/"
+                     "0/0/0/0/0/0/0/0/0/0 must be a number"));
+}
+
 TEST(Numbers, TruncatingIsSafeForEveryValue) {
     EXPECT_EQ(truncate(-2.9), -2);
     EXPECT_EQ(truncate(NOT_A_NUMBER), 0);
