@@ -1,0 +1,51 @@
+// Whatever a content file holds, the game reads it or says why not, and does not fail in any
+// other way. An input is the file's name on a line of its own, then the text that stands in for
+// it; seeds/content is made of the shipped files by ./dev fuzz.
+
+#include "JsonMutator.h"
+#include "support/GameRig.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <stdexcept>
+#include <string_view>
+
+namespace qv {
+namespace {
+
+constexpr Millis MOST_LOADING_TIME = 500;
+
+bool isUncaught(const std::string& line) {
+    return line.find("Got uncaught") != std::string::npos;
+}
+
+} // namespace
+} // namespace qv
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const std::size_t lineEnd = input.find('\n');
+    const std::string_view name = input.substr(0, lineEnd);
+    if (lineEnd == std::string_view::npos || name.empty() ||
+        name.find_first_of("/\\") != std::string_view::npos) {
+        return -1;
+    }
+    qv::GameRig game;
+    game.host.files.overlay("content/" + std::string(name), std::string(input.substr(lineEnd + 1)));
+    game.launch();
+    game.advanceUntil([&] { return game.app().context() && game.c().i18n; }, qv::MOST_LOADING_TIME);
+    if (std::ranges::any_of(game.errors(), qv::isUncaught)) {
+        throw std::logic_error("Reading content failed unexpectedly: " + game.errors().front());
+    }
+    return 0;
+}
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size,
+                                               std::size_t room, unsigned seed) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const std::size_t text = input.find('\n') + 1;
+    if (text == 0 || text >= room) {
+        return size;
+    }
+    return text + qv::mutateJson(data + text, size - text, room - text, seed);
+}
