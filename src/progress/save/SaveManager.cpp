@@ -71,10 +71,8 @@ SaveReader SaveManager::loadData() {
         return data;
     } catch (const FileAccessError& error) {
         fileOutOfReach_ = true;
-        Console::logError(
-            "Couldn't read the save file, so it is left as it is and this game is not "
-            "saved:",
-            error.what());
+        Console::logError("Couldn't read the save file; it is left as it is and not saved over:",
+                          error.what());
         return {};
     } catch (const std::exception& error) {
         // Memory may run out on a file that is sound as JSON but far beyond any save.
