@@ -1,23 +1,19 @@
-// Whatever a content file holds, the game reads it or says why not, and does not fail in any
-// other way. An input is the file's name on a line of its own, then the text that stands in for
-// it; seeds/content is made of the shipped files by ./dev fuzz.
+// Whatever a content file holds, the game reads it or names the file and the key that it cannot
+// use, and does not fail in any other way. An input is the file's name on a line of its own, then
+// the text that stands in for it; seeds/content is made of the shipped files by ./dev fuzz.
 
 #include "JsonMutator.h"
 #include "support/GameRig.h"
 
-#include <algorithm>
+#include "platform/core/FileError.h"
+
 #include <cstdint>
-#include <stdexcept>
 #include <string_view>
 
 namespace qv {
 namespace {
 
 constexpr Millis MOST_LOADING_TIME = 500;
-
-bool isUncaught(const std::string& line) {
-    return line.find("Got uncaught") != std::string::npos;
-}
 
 } // namespace
 } // namespace qv
@@ -32,10 +28,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     qv::GameRig game;
     game.host.files.overlay("content/" + std::string(name), std::string(input.substr(lineEnd + 1)));
-    game.launch();
-    game.advanceUntil([&] { return game.app().context() && game.c().i18n; }, qv::MOST_LOADING_TIME);
-    if (std::ranges::any_of(game.errors(), qv::isUncaught)) {
-        throw std::logic_error("Reading content failed unexpectedly: " + game.errors().front());
+    try {
+        game.launch();
+        game.advanceUntil([&] { return game.app().context() && game.c().i18n; },
+                          qv::MOST_LOADING_TIME);
+    } catch (const qv::FileError&) {
+        // Content that a part of the game cannot use stops the start-up, and says why. Any other
+        // error that escapes is a finding.
     }
     return 0;
 }
