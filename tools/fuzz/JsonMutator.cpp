@@ -35,6 +35,8 @@ const Value AWKWARD_VALUES = Value::parse(R"([
     {"finished": true}
 ])");
 const char* const AWKWARD_KEYS[] = {"", "0", "-1", "1", "01", "2", "5", "11", "99", "2147483647"};
+// Sorts before every key of letters and digits.
+constexpr const char* FIRST_KEY = " ";
 // Stands for the deeply nested value until the tree is text.
 const std::string DEEP_PLACE = Value("\u0001deep\u0001").dump();
 
@@ -105,9 +107,14 @@ std::string mutatedText(Value& root, std::size_t room, std::minstd_rand& random)
     if (random() % ONE_IN_SO_MANY_IS_DEEP != 0) {
         return root.dump();
     }
-    Value& chosen = anyValue(root, random);
-    const std::string bottom = chosen.dump();
-    chosen = "\u0001deep\u0001";
+    // Either a value sinks to the bottom of a well, or an object gets a well as its first member,
+    // which a reader walks past on its way to any other member.
+    Value* chosen = &anyValue(root, random);
+    if (chosen->is_object() && random() % 2 == 0) {
+        chosen = &(*chosen)[FIRST_KEY];
+    }
+    const std::string bottom = chosen->is_null() ? "0" : chosen->dump();
+    *chosen = "\u0001deep\u0001";
     std::string text = root.dump();
     const bool objects = random() % 2 == 0;
     const int depth = std::min<int>(
