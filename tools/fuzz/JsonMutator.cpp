@@ -73,15 +73,19 @@ void changeOneValue(Value& root, std::minstd_rand& random) {
     }
 }
 
+/// Gives an object thousands of members, as many as the room allows.
 void widenAnObject(Value& root, std::size_t room, std::minstd_rand& random) {
-    Value* chosen = &anyValue(root, random);
-    if (!chosen->is_object()) {
-        chosen = &root;
+    std::vector<Value*> objects;
+    collectValues(root, objects);
+    std::erase_if(objects, [](const Value* value) { return !value->is_object(); });
+    if (objects.empty()) {
+        return;
     }
-    const int members =
-        std::min(scaled(MOST_MEMBERS, random), static_cast<int>(room / BYTES_PER_MEMBER));
-    for (int member = 0; member < members && chosen->is_object(); ++member) {
-        (*chosen)["w" + std::to_string(member)] = member % 7 - 1;
+    Value& chosen = *objects[random() % objects.size()];
+    const auto most = std::min<std::size_t>(MOST_MEMBERS, room / BYTES_PER_MEMBER);
+    const std::size_t members = most == 0 ? 0 : 1 + random() % most;
+    for (std::size_t member = 0; member < members; ++member) {
+        chosen["w" + std::to_string(member)] = static_cast<int>(member % 7) - 1;
     }
 }
 
