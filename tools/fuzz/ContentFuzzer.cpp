@@ -6,6 +6,8 @@
 #include "support/GameRig.h"
 
 #include "platform/core/FileError.h"
+#include "platform/core/Owner.h"
+#include "platform/core/UncaughtErrors.h"
 
 #include <cstdint>
 #include <string_view>
@@ -14,6 +16,28 @@ namespace qv {
 namespace {
 
 constexpr Millis MOST_LOADING_TIME = 500;
+
+/// Plays the start-up one turn at a time, only until the content is in or has stopped it: what
+/// comes after reads the content through its readers, which is the business of other tests.
+void loadContent(GameRig& game) {
+    game.launch();
+    Runtime& runtime = game.driver().runtime();
+    game.driver().tolerateErrors = true;
+    const Owner watcher;
+    std::exception_ptr escaped;
+    runtime.errors.listen(
+        UncaughtErrors::UNCAUGHT_ERROR, watcher,
+        [&escaped](const std::exception_ptr& error) { escaped = escaped ? escaped : error; });
+    const Millis end = game.host.clock.millis() + MOST_LOADING_TIME;
+    while (!(game.app().context() && game.c().i18n) && runtime.timers.nextDeadline() &&
+           game.host.clock.millis() < end) {
+        game.host.clock.advance(1);
+        runtime.timers.fireDue();
+    }
+    if (escaped) {
+        std::rethrow_exception(escaped);
+    }
+}
 
 } // namespace
 } // namespace qv
@@ -29,12 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     qv::GameRig game;
     game.host.files.overlay("content/" + std::string(name), std::string(input.substr(lineEnd + 1)));
     try {
-        game.launch();
-        game.advanceUntil([&] { return game.app().context() && game.c().i18n; },
-                          qv::MOST_LOADING_TIME);
+        qv::loadContent(game);
     } catch (const qv::FileError&) {
-        // Content that a part of the game cannot use stops the start-up, and says why. Any other
-        // error that escapes is a finding.
+        // Content that a reader cannot use stops the start-up, and says why. Any other error that
+        // escapes is a finding.
     }
     return 0;
 }

@@ -73,11 +73,14 @@ void changeOneValue(Value& root, std::minstd_rand& random) {
     }
 }
 
-/// Gives an object thousands of members, as many as the room allows.
+/// Gives an object that holds no other thousands of members, as many as the room allows.
 void widenAnObject(Value& root, std::size_t room, std::minstd_rand& random) {
     std::vector<Value*> objects;
     collectValues(root, objects);
-    std::erase_if(objects, [](const Value* value) { return !value->is_object(); });
+    // The maps of names and numbers that a reader takes whole hold no objects.
+    std::erase_if(objects, [](const Value* value) {
+        return !value->is_object() || std::ranges::any_of(*value, &Value::is_structured);
+    });
     if (objects.empty()) {
         return;
     }
