@@ -114,7 +114,9 @@ TEST_F(StartUp, BadContentIsNamedAndStopsTheChainBeforeTheSplash) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {"{", "parse error"},
         {R"({"tips": [{"description": "a"}, {}]})", "/tips/1 lacks \"description\""},
-        {R"({"tips": 3})", "/tips must be a list"}};
+        {R"({"tips": 3})", "/tips must be a list"},
+        {R"({"deep": )" + std::string(200'000, '[') + std::string(200'000, ']') + R"(, "tips": 3})",
+         "/tips must be a list"}};
     for (const auto& [text, complaint] : cases) {
         host.files.overlay("content/tip.json", text);
         launch();

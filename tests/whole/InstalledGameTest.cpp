@@ -218,5 +218,21 @@ TEST_F(InstalledGame, KeepsARunLeftAtItsResultsBySignalOrKill) {
     EXPECT_EQ(errorStream(), "");
 }
 
+TEST_F(InstalledGame, AHangUpOrTheLossOfTheDisplayEndsItWithTheExitSave) {
+    ASSERT_NO_FATAL_FAILURE(install());
+    rehearse();
+
+    startAndTapToPlay();
+    game->signal(SIGHUP);
+    EXPECT_EQ(game->waitForEnd(), 0);
+    EXPECT_EQ(savedPlayer()["stats"][PlayerStatsTypes::RUNS_TOTAL], 1);
+
+    startAndTapToPlay();
+    display.close();
+    ASSERT_TRUE(game->waitForEnd());
+    EXPECT_EQ(savedPlayer()["stats"][PlayerStatsTypes::RUNS_TOTAL], 2);
+    EXPECT_THAT(errorStream(), testing::HasSubstr("connection to the display was lost"));
+}
+
 } // namespace
 } // namespace qv
