@@ -5,6 +5,7 @@
 #include "run/GameStateContext.h"
 #include "run/powerups/PowerUpCollection.h"
 #include "screens/shop/jabs/PowerUpWidget.h"
+#include "screens/shop/jabs/Slot.h"
 #include "support/Scene.h"
 
 namespace qv {
@@ -164,6 +165,34 @@ TEST_F(JabsInventory, TheFirstVisitGivesOneTornadoAndHidesStartUntilItIsTaken) {
     EXPECT_TRUE(showsPicture(Ui::ARROW));
     tapText("START");
     EXPECT_TRUE(gsc().powerUp->isActive(TORNADO));
+}
+
+TEST_F(JabsInventory, TheLessonsArrowReachesTheTornadoOverNoOtherJabOrSlot) {
+    boot(veteran(7, 0, R"({"player": {"windowHints": null}})"));
+    open();
+    std::vector<Node*> others;
+    Rect tornado;
+    for (PowerUpWidget* tile : nodesOfType<PowerUpWidget>(driver().stage())) {
+        if (tile->isTornado()) {
+            tornado = tile->boundsIn(nullptr);
+        } else {
+            others.push_back(tile);
+        }
+    }
+    for (Node* slot : nodesOfType<Slot>(driver().stage())) {
+        others.push_back(slot);
+    }
+    ASSERT_EQ(others.size(), 16U);
+    bool reached = false;
+    for (Millis swung = 0; swung < 2000; swung += 40) {
+        const Rect arrow = pictures(Ui::ARROW).at(0)->boundsIn(nullptr);
+        reached = reached || arrow.intersects(tornado);
+        for (const Node* other : others) {
+            ASSERT_FALSE(arrow.intersects(other->boundsIn(nullptr))) << "after " << swung << " ms";
+        }
+        advance(40);
+    }
+    EXPECT_TRUE(reached);
 }
 
 TEST_F(JabsInventory, OnTheFirstVisitALockedJabsLevelIsDrawnOverTheLesson) {

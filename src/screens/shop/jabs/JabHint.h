@@ -12,7 +12,7 @@ class JabHint final : public Container {
 public:
     JabHint(Context& c, Point cloudCentre);
 
-    /// The arrow points left, and the cloud asks for the tornado.
+    /// The arrow points up and to the right, and the cloud asks for the tornado.
     void pointAtTornado(Point tip);
     /// The arrow alone, pointing down.
     void pointAtStart(Point tip);
@@ -20,7 +20,7 @@ public:
 
 private:
     static constexpr Point CLOUD_MARGIN{260, 170};
-    static constexpr double TORNADO_TURN = -PI / 4;
+    static constexpr double TORNADO_TURN = PI / 2;
     static constexpr double START_TURN = PI * 5 / 4;
 
     void pointAt(Point tip, double turn);

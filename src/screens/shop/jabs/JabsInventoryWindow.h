@@ -29,8 +29,9 @@ private:
     static constexpr double TILES_Y = 762;
     static constexpr Point START_AT{1504, 750};
     static constexpr Point HINT_CLOUD_AT{868, 420};
-    /// From the middle of the first tile.
-    static constexpr Point HINT_AT_TILE{150, 50};
+    /// From the middle of the first tile, where the tornado stands: the lower-left corner of its
+    /// frame. The arrow reaches it from below and to the left, where no other jab stands.
+    static constexpr Point HINT_AT_TILE{-70, 70};
     static constexpr double HINT_ABOVE_START = 150;
     static constexpr double START_SCALE = 1.5;
     static constexpr double START_LABEL_SIZE = 0.5;
