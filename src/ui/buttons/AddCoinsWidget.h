@@ -12,6 +12,9 @@ class ImageScaled;
 /// starts at a scale of 1.2, with its origin near its top-left corner.
 class AddCoinsWidget final : public BaseButton {
 public:
+    /// The widget's scale wherever its owner asks for no other.
+    static constexpr double SCALE = 1.2;
+
     AddCoinsWidget(Context& c, ButtonCallback callback);
 
     /// Shows the present balance; the widget follows every gain and spending by itself.
@@ -23,7 +26,6 @@ public:
     std::shared_ptr<TapButton> plusIcon;
 
 private:
-    static constexpr double SCALE = 1.2;
     static constexpr double COIN_SCALE = 0.65;
     static constexpr Point COIN_AT{10, 15};
     static constexpr double BALANCE_SIZE = 0.9;

@@ -5,6 +5,7 @@
 #include "run/GameStateContext.h"
 #include "run/powerups/PowerUpCollection.h"
 #include "screens/shop/jabs/PowerUpWidget.h"
+#include "screens/shop/jabs/Slot.h"
 #include "support/Scene.h"
 
 namespace qv {
@@ -164,6 +165,37 @@ TEST_F(JabsInventory, TheFirstVisitGivesOneTornadoAndHidesStartUntilItIsTaken) {
     EXPECT_TRUE(showsPicture(Ui::ARROW));
     tapText("START");
     EXPECT_TRUE(gsc().powerUp->isActive(TORNADO));
+}
+
+TEST_F(JabsInventory, TheLessonsArrowReachesTheTornadoAndThenStartOverNoOtherFrame) {
+    boot(veteran(7, 0, R"({"player": {"windowHints": null}})"));
+    open();
+    // The frames of every slot and every tile.
+    const std::vector<Node*> frames =
+        shownWithTexture(driver().stage(), c().assets->getScaledTexture(Ui::POWER_UP_SLOT_IMG));
+    ASSERT_EQ(frames.size(), 17U);
+    const auto arrowReaches = [&](const Rect& target, const Node* allowed) {
+        bool reached = false;
+        for (Millis swung = 0; swung < 2000; swung += 40) {
+            const Rect arrow = pictures(Ui::ARROW).at(0)->boundsIn(nullptr);
+            reached = reached || arrow.intersects(target);
+            for (const Node* frame : frames) {
+                ASSERT_TRUE(frame == allowed || !arrow.intersects(frame->boundsIn(nullptr)))
+                    << "after " << swung << " ms";
+            }
+            advance(40);
+        }
+        EXPECT_TRUE(reached);
+    };
+    const std::vector<PowerUpWidget*> tiles = nodesOfType<PowerUpWidget>(driver().stage());
+    PowerUpWidget& tornado = **std::ranges::find_if(tiles, &PowerUpWidget::isTornado);
+    const Node* tornadoFrame =
+        shownWithTexture(tornado, c().assets->getScaledTexture(Ui::POWER_UP_SLOT_IMG)).at(0);
+    arrowReaches(tornadoFrame->boundsIn(nullptr), tornadoFrame);
+
+    tapPicture(TORNADO_ICON);
+    arrowReaches(shownWithText(driver().stage(), "START").at(0)->parent()->boundsIn(nullptr),
+                 nullptr);
 }
 
 TEST_F(JabsInventory, OnTheFirstVisitALockedJabsLevelIsDrawnOverTheLesson) {

@@ -195,7 +195,7 @@ void JabsInventoryWindow::startTutorial() {
 
 void JabsInventoryWindow::continueTutorial() {
     if (c.mainModel->player.windowHints.emplace(FIRST_CHOICE_MARK, 1).second) {
-        hint_->pointAtStart({START_AT.x, START_AT.y - HINT_ABOVE_START});
+        hint_->pointAtStart({START_AT.x + HINT_AT_START.x, START_AT.y + HINT_AT_START.y});
         showWayOn(true);
     }
 }
