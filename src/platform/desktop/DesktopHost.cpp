@@ -16,9 +16,10 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-// Pictures are decoded on this many threads beside the application's own. More would hold more of
-// them in memory at once, for little gain: the loads of one step are few.
-constexpr unsigned DECODING_THREADS = 3;
+// Pictures and sound effects are decoded on this many threads beside the application's own. More
+// would hold more pictures in memory at once, for little gain: the loads of one step are few.
+constexpr unsigned PICTURE_THREADS = 3;
+constexpr unsigned SOUND_THREADS = 2;
 
 // While the display is stopped, events, tweens and audio are served this often.
 constexpr std::chrono::milliseconds IDLE_WAKE_INTERVAL{50};
@@ -67,7 +68,7 @@ DesktopHost::DesktopHost(const DesktopSettings& settings)
     : random_(std::random_device()()),
       window_(settings.title, settings.windowSize, GlWindow::Place::OnDisplay), renderer_(window_),
       files_(DiskFiles::installed(settings.maker, settings.application)),
-      pictures_(DECODING_THREADS), audio_(OpenAlAudio::Output::Speakers) {
+      pictures_(PICTURE_THREADS), audio_(OpenAlAudio::Output::Speakers, SOUND_THREADS) {
     keepFreedMemory();
     setIcon(files_.applicationPath(settings.iconPath));
     matchVsyncToDisplay();
