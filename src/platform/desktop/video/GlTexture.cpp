@@ -13,16 +13,21 @@ namespace {
 
 /// Returns whether every pixel was opaque.
 bool premultiply(std::vector<Pixel>& pixels) {
-    bool opaque = true;
-    for (Pixel *pixel = pixels.data(), *end = pixel + pixels.size(); pixel != end; ++pixel) {
-        if (const unsigned alpha = pixel->a; alpha != 255) {
-            opaque = false;
-            pixel->r = static_cast<std::uint8_t>((pixel->r * alpha + 127) / 255);
-            pixel->g = static_cast<std::uint8_t>((pixel->g * alpha + 127) / 255);
-            pixel->b = static_cast<std::uint8_t>((pixel->b * alpha + 127) / 255);
-        }
+    unsigned alphas = 255;
+    for (Pixel& pixel : pixels) {
+        const unsigned alpha = pixel.a;
+        alphas &= alpha;
+        // (channel * alpha + 127) / 255 for every channel and alpha, without a branch or a
+        // division, so that the compiler can do several pixels at once.
+        const auto scaled = [alpha](unsigned channel) {
+            const unsigned product = channel * alpha + 128;
+            return static_cast<std::uint8_t>((product + (product >> 8)) >> 8);
+        };
+        pixel.r = scaled(pixel.r);
+        pixel.g = scaled(pixel.g);
+        pixel.b = scaled(pixel.b);
     }
-    return opaque;
+    return alphas == 255;
 }
 
 /// Makes the next smaller mip level out of the one in `pixels`, in the same memory: each pixel is
