@@ -4,11 +4,13 @@
 #include "app/ConsolePanel.h"
 #include "app/Context.h"
 #include "app/GStats.h"
+#include "app/StartupErrors.h"
 #include "app/assets/ResourceLoader.h"
 #include "platform/Runtime.h"
 #include "platform/core/FileError.h"
 #include "platform/display/Image.h"
 #include "platform/display/StatsOverlay.h"
+#include "platform/host/Device.h"
 
 #include <algorithm>
 
@@ -19,6 +21,12 @@ constexpr const char* STARTUP_PICTURE = "media/app/startup.png";
 constexpr Millis ROOT_DELAY = 10;
 constexpr Millis DISPLAY_RESTART_DELAY = 500;
 
+/// A phone's player never sees the log, and its start-up picture stays as it is.
+bool isDesktop(const Device& device) {
+    const std::string maker = device.manufacturer();
+    return maker.find("Android") == std::string::npos && maker.find("iOS") == std::string::npos;
+}
+
 } // namespace
 
 Quorvel::Quorvel(Runtime& runtime)
@@ -28,8 +36,9 @@ Quorvel::Quorvel(Runtime& runtime)
 
 Quorvel::~Quorvel() {
     cancelCallbacks();
-    for (Node* node : std::initializer_list<Node*>{context_.get(), startupBitmap_.get(),
-                                                   consolePanel_.get(), monitor_.get()}) {
+    for (Node* node :
+         std::initializer_list<Node*>{context_.get(), startupBitmap_.get(), startupErrors_.get(),
+                                      consolePanel_.get(), monitor_.get()}) {
         if (node != nullptr) {
             node->removeFromParent();
         }
@@ -46,6 +55,10 @@ void Quorvel::initApplication() {
     }
     runtime_.host.device.keepAwake();
     showStartupPicture();
+    if (isDesktop(runtime_.host.device)) {
+        startupErrors_ =
+            runtime_.overlay().add<StartupErrors>(runtime_, [this] { return hasStarted(); });
+    }
     runtime_.stage().on(Stage::RESIZE, this, &Quorvel::onResize);
     runtime_.timers.after(*this, ROOT_DELAY, [this] { createRoot(); });
 }
@@ -75,6 +88,10 @@ void Quorvel::fitStartupPicture() {
                                                           height / picture.texture().height()));
     picture.setPosition(roundHalfUp((width - picture.width()) / 2),
                         roundHalfUp((height - picture.height()) / 2));
+}
+
+bool Quorvel::hasStarted() const {
+    return context_ && context_->layouts && !context_->isSplashUp();
 }
 
 void Quorvel::logoScreenRemove() {
@@ -114,6 +131,9 @@ void Quorvel::reportError(const LogLine& line) {
         return;
     }
     runtime_.host.device.printError(line.text);
+    if (startupErrors_ && startupErrors_->parent() != nullptr) {
+        startupErrors_->addLine(line.text);
+    }
     if (!consolePanel_ && context_) {
         context_->gstats->trackEvent("error", "log", line.text);
     }

@@ -11,6 +11,7 @@ class Context;
 class Image;
 class Node;
 class Runtime;
+class StartupErrors;
 struct LogLine;
 
 /// The application: it shows the start-up picture, starts the game on the runtime, and stops the
@@ -33,6 +34,7 @@ public:
 private:
     void initApplication();
     void showStartupPicture();
+    bool hasStarted() const;
     void fitStartupPicture();
     void logoScreenRemove();
     void createRoot();
@@ -45,6 +47,8 @@ private:
     std::shared_ptr<Node> monitor_;
     std::shared_ptr<ConsolePanel> consolePanel_;
     std::shared_ptr<Image> startupBitmap_;
+    /// On a desktop only.
+    std::shared_ptr<StartupErrors> startupErrors_;
     std::shared_ptr<Context> context_;
     TimerId restart_;
 };

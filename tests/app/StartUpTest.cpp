@@ -134,6 +134,41 @@ TEST_F(StartUp, WithoutTheFirstContentFileNoOtherIsRequested) {
     EXPECT_THAT(takeErrors(), ElementsAre(StartsWith("Can't load content file:")));
 }
 
+TEST_F(StartUp, WhatIsMissingIsNamedAndOnADesktopShownWhereTheStartStops) {
+    // Each case keeps the one before it missing too, which it stops earlier than.
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"media/textures/elements/scale_100/ui",
+         "Missing atlas folder: media/textures/elements/scale_100/ui"},
+        {"content/worldPhases.json",
+         "Can't load content file: " + host.files.applicationPath("content/worldPhases.json")}};
+    for (const auto& [file, reason] : cases) {
+        host.files.hide(file);
+        for (const std::string maker : {"Linux", "Android Linux"}) {
+            host.device.manufacturerName = maker;
+            launch();
+            driver().tolerateErrors = true;
+            advance(60'000);
+            EXPECT_TRUE(c().layouts == nullptr || c().isSplashUp());
+            EXPECT_EQ(shows(reason), maker == "Linux") << reason << " on " << maker;
+            const std::vector<std::string> errors = takeErrors();
+            ASSERT_FALSE(errors.empty());
+            EXPECT_EQ(errors.front(), reason);
+        }
+    }
+}
+
+TEST_F(StartUp, ErrorsThatDoNotStopTheStartGoWithTheSplash) {
+    const std::string missing = "media/sounds/UiGameStart.mp3";
+    const std::string reason = "No sound file:" + host.files.applicationPath(missing);
+    host.files.hide(missing);
+    launchToSplash();
+    EXPECT_TRUE(shows(reason));
+    EXPECT_TRUE(advanceUntil([&] { return !c().isSplashUp(); }));
+    driver().advanceFrames(1);
+    EXPECT_FALSE(shows(reason));
+    EXPECT_THAT(takeErrors(), ElementsAre(reason));
+}
+
 TEST_F(StartUp, TheSplashShowsATipAndItsBarCreepsFromTheLastStep) {
     const SplashScreen& splash = launchToSplash();
     EXPECT_THAT(texts(), Contains(StartsWith("TIP: ")));

@@ -33,7 +33,8 @@ class Gallery:
         self.sheet(name, Job(draw_contact_sheet, name, pictures, scale))
 
     def outputs(self):
-        return [file_output(f"{name}.png", job) for name, job in self._sheets.items()]
+        return [file_output(f"{name}.png", job, packed=True)
+                for name, job in self._sheets.items()]
 
 
 def draw_contact_sheet(title, pictures, scale=SHOWN_SCALE):

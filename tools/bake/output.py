@@ -4,6 +4,8 @@ import contextlib
 import fcntl
 import io
 import json
+import struct
+import zlib
 from pathlib import PurePosixPath
 
 from PIL import Image
@@ -16,18 +18,19 @@ MANIFEST_NAME = ".bake-manifest.json"
 JPEG_QUALITY = 90
 
 
-def file_output(path, job):
+def file_output(path, job, packed=False):
     """An output is a job that gives {path: bytes}. This one holds another job's result."""
-    return folder_output(".", {path: job})
+    return folder_output(".", {path: job}, packed)
 
 
-def folder_output(folder, job):
-    """The output that holds each entry of another job's {file name: content}."""
-    return Job(encode_files, folder, job)
+def folder_output(folder, job, packed=False):
+    """The output that holds each entry of another job's {file name: content}. Pictures that the
+    game reads are stored unpacked unless `packed` is set."""
+    return Job(encode_files, folder, job, packed)
 
 
-def encode_files(folder, contents):
-    return {str(PurePosixPath(folder, name)): _encode(name, each)
+def encode_files(folder, contents, packed=False):
+    return {str(PurePosixPath(folder, name)): _encode(name, each, packed)
             for name, each in contents.items()}
 
 
@@ -57,19 +60,44 @@ def synchronise(folder, outputs, cache):
         return written
 
 
-def _encode(name, content):
+def _encode(name, content, packed):
     if isinstance(content, bytes):
         return content
     if isinstance(content, str):
         return content.encode()
     if not isinstance(content, Image.Image):
         return (json.dumps(content, indent=1) + "\n").encode()
+    if not name.endswith(".jpg") and not packed and content.mode in UNPACKED_PNG_COLOUR_TYPES:
+        return _unpacked_png(content)
     encoded = io.BytesIO()
     if name.endswith(".jpg"):
         content.convert("RGB").save(encoded, "JPEG", quality=JPEG_QUALITY, subsampling=0)
     else:
         content.save(encoded, "PNG")
     return encoded.getvalue()
+
+
+# PNG's colour types for the modes that are stored unpacked.
+UNPACKED_PNG_COLOUR_TYPES = {"RGB": 2, "RGBA": 6}
+
+
+def _unpacked_png(picture):
+    """A PNG whose rows are neither filtered nor deflated. It is four times the size of a packed
+    one, but the game decodes it about seven times as fast, and the bake writes it faster too."""
+    width, height = picture.size
+    row_bytes = width * len(picture.mode)
+    pixels = picture.tobytes()
+    # Filter type 0 before each row leaves the row as it is.
+    rows = b"".join(b"\0" + pixels[top:top + row_bytes]
+                    for top in range(0, len(pixels), row_bytes))
+    header = struct.pack(">IIBBBBB", width, height, 8, UNPACKED_PNG_COLOUR_TYPES[picture.mode],
+                         0, 0, 0)
+    return b"".join([b"\x89PNG\r\n\x1a\n", _png_chunk(b"IHDR", header),
+                     _png_chunk(b"IDAT", zlib.compress(rows, 0)), _png_chunk(b"IEND", b"")])
+
+
+def _png_chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
 
 
 def _read_manifest(manifest):

@@ -14,6 +14,9 @@ class Assets final {
 public:
     /// Shown in place of a texture that no atlas holds.
     static constexpr std::string_view DEFAULT_TEXTURE_NAME = "ui_hud_wykrzykniki";
+    /// The atlas of the interface's pictures, which include the default texture and the fonts'
+    /// glyphs: the game cannot start without it. It lies in the world's first texture folder.
+    static constexpr std::string_view INTERFACE_ATLAS = "ui";
 
     explicit Assets(Context& c) : c(c) {}
 

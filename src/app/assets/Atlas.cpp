@@ -25,6 +25,7 @@ void Atlas::load() {
         return;
     }
     Console::logInfo("Start basic assets loading...", path);
+    begin();
     c.timers.post(*this, [this] { read(); });
 }
 
@@ -32,10 +33,17 @@ Texture Atlas::getTexture(std::string_view name) const {
     return atlas_ ? atlas_->getTexture(name) : Texture{};
 }
 
-void Atlas::read() {
+void Atlas::begin() {
     const Host& host = c.runtime.host;
+    loading_ = TextureAtlas::startLoading(host, host.files.applicationPath(descriptionPath(path)));
+}
+
+void Atlas::read() {
+    if (!loading_) {
+        begin();
+    }
     try {
-        atlas_ = TextureAtlas::load(host, host.files.applicationPath(descriptionPath(path)));
+        atlas_ = std::exchange(loading_, std::nullopt)->finish();
     } catch (const FileError& error) {
         Console::logError("No atlas asset:", path, nameFromPath(path), error.what());
         throw std::runtime_error("Asset error! Could not load file: " + path);

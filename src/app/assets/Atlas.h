@@ -30,10 +30,13 @@ public:
     const std::string path;
 
 private:
+    /// The picture is decoded in the meantime, where the host can do that.
+    void begin();
     void read();
 
     Context& c;
     Callback ready_;
+    std::optional<TextureAtlas::Loading> loading_;
     std::optional<TextureAtlas> atlas_;
 };
 

@@ -75,6 +75,7 @@ void ContentScaledAssetsMap::startFolder(const std::string& folder) {
         return;
     }
     const ResolutionFolder& chosen = chooseResolution(resolutions, layoutScale_);
+    chosenFolder_ = chosen.path;
     for (const FolderEntry& entry : files.list(files.applicationPath(chosen.path))) {
         if (entry.isFolder) {
             const std::string atlasPath = chosen.path + "/" + entry.name;

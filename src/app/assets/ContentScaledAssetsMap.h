@@ -29,6 +29,9 @@ public:
     /// The atlases whose descriptions have been read.
     const std::vector<std::string>& atlasPaths() const { return atlasPaths_; }
 
+    /// The resolution folder chosen for the latest folder, which is the first queued once the
+    /// callback has come; none before.
+    const std::string& chosenFolder() const { return chosenFolder_; }
     /// The scale chosen for the latest folder.
     double finalScaleNum = 1;
 
@@ -42,6 +45,7 @@ private:
     double layoutScale_ = 1;
     Callback completeCallback_;
     int loadersNum_ = 0;
+    std::string chosenFolder_;
     std::map<std::string, std::string, std::less<>> mapAssetToAtlasName_;
     std::map<std::string, double, std::less<>> atlasScales_;
     std::vector<std::string> atlasPaths_;

@@ -24,6 +24,7 @@ ResourceLoader::ResourceLoader(Context& c, std::string path, Callback loadedCall
 
 void ResourceLoader::load() {
     Console::logInfo("Path:", c.runtime.host.files.applicationPath(path));
+    begin();
     c.timers.post(*this, [this] {
         try {
             read();
@@ -49,8 +50,16 @@ const Texture& ResourceBitmapLoader::texture(bool mipmaps) {
     return texture_;
 }
 
+void ResourceBitmapLoader::begin() {
+    const Host& host = c.runtime.host;
+    decoding_ = host.pictures.readLater(host.files, host.files.applicationPath(path));
+}
+
 void ResourceBitmapLoader::read() {
-    bitmap_ = readPicture(c.runtime.host, path);
+    if (!decoding_.valid()) {
+        begin();
+    }
+    bitmap_ = std::exchange(decoding_, {}).get();
 }
 
 } // namespace qv

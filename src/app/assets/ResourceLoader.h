@@ -5,6 +5,7 @@
 #include "platform/core/Units.h"
 #include "platform/display/Texture.h"
 
+#include <future>
 #include <string>
 
 namespace qv {
@@ -32,6 +33,8 @@ public:
     const std::string path;
 
 protected:
+    /// Called as the load starts; the file is read in a later turn.
+    virtual void begin() {}
     /// Throws `FileError`.
     virtual void read();
 
@@ -54,8 +57,11 @@ public:
     const Texture& texture(bool mipmaps = false);
 
 private:
+    /// The picture is decoded in the meantime, where the host can do that.
+    void begin() override;
     void read() override;
 
+    std::future<Bitmap> decoding_;
     Bitmap bitmap_;
     Texture texture_;
 };

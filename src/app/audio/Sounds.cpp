@@ -10,26 +10,35 @@
 namespace qv {
 
 Sounds::Sounds(Context& c, Callback ready)
-    : c(c), audio_(c.runtime.host.audio), ready_(std::move(ready)),
-      pathsToLoad_(SoundsEnum::pathsToLoad()) {
+    : c(c), audio_(c.runtime.host.audio), ready_(std::move(ready)) {
+    startLoads();
     c.timers.post(*this, [this] { loadNext(); });
 }
 
+void Sounds::startLoads() {
+    std::vector<std::string> files = SoundsEnum::pathsToLoad();
+    loads_.resize(files.size());
+    for (std::size_t i = files.size(); i-- > 0;) {
+        Load& load = loads_[i];
+        load.file = std::move(files[i]);
+        load.location = c.runtime.host.files.applicationPath(SOUND_DIR + load.file);
+        load.sound = audio_.loadEffectLater(load.location);
+    }
+}
+
 void Sounds::loadNext() {
-    if (pathsToLoad_.empty()) {
+    if (loads_.empty()) {
         warmUp();
         Console::logInfo("Sounds ready!");
         ready_();
         return;
     }
-    const std::string file = std::move(pathsToLoad_.back());
-    pathsToLoad_.pop_back();
-    const std::string location = c.runtime.host.files.applicationPath(SOUND_DIR + file);
+    Load load = std::move(loads_.back());
+    loads_.pop_back();
     try {
-        const std::shared_ptr<Sound> sound = audio_.loadEffect(location);
-        effects_[file].sound = sound;
+        effects_[load.file].sound = load.sound.get();
     } catch (const FileError&) {
-        Console::logError("No sound file:" + location);
+        Console::logError("No sound file:" + load.location);
     }
     c.timers.post(*this, [this] { loadNext(); });
 }

@@ -5,6 +5,7 @@
 #include "platform/core/Units.h"
 #include "platform/host/Audio.h"
 
+#include <future>
 #include <map>
 
 namespace qv {
@@ -47,7 +48,15 @@ private:
         std::optional<Millis> quietPlayTime;
     };
     using Effects = std::map<std::string, Effect, std::less<>>;
+    struct Load {
+        std::string file;
+        std::string location;
+        std::future<std::shared_ptr<Sound>> sound;
+    };
 
+    /// Every effect is decoded in the meantime, where the host can do that; they still arrive one
+    /// at a time, last file first.
+    void startLoads();
     void loadNext();
     void warmUp();
     /// Null while sound is off or in the background, and for a silent or missing file.
@@ -62,7 +71,8 @@ private:
     Context& c;
     Audio& audio_;
     Callback ready_;
-    std::vector<std::string> pathsToLoad_;
+    /// The next to arrive is the last.
+    std::vector<Load> loads_;
     Effects effects_;
 };
 

@@ -17,17 +17,24 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
+// Pictures and sound effects are decoded on this many threads beside the application's own. More
+// would hold more pictures in memory at once, for little gain: the loads of one step are few.
+constexpr unsigned PICTURE_THREADS = 3;
+constexpr unsigned SOUND_THREADS = 2;
+
 // While the display is stopped, events, tweens and audio are served this often.
 constexpr std::chrono::milliseconds IDLE_WAKE_INTERVAL{50};
 
-/// Memory fresh from the system is slow to touch, so while pictures load, each reuses the blocks
-/// that the one before it has freed.
+/// Memory fresh from the system is slow to touch, so small blocks are kept for reuse. Pictures are
+/// not: they are decoded side by side, and what they left behind would raise the peak. Most of
+/// the touching of their fresh memory falls on the threads that decode them.
 void keepFreedMemory() {
 #ifdef __GLIBC__
-    // Keeping the atlas pages' blocks too would leave holes that raise the peak by 12 MiB.
-    constexpr int LARGEST_KEPT_BLOCK = 6 * 1024 * 1024;
+    constexpr int LARGEST_KEPT_BLOCK = 1024 * 1024;
     mallopt(M_MMAP_THRESHOLD, LARGEST_KEPT_BLOCK);
     mallopt(M_TRIM_THRESHOLD, 3 * LARGEST_KEPT_BLOCK);
+    // Otherwise each thread that decodes would keep what it freed in a heap of its own.
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 
@@ -62,7 +69,7 @@ DesktopHost::DesktopHost(const DesktopSettings& settings)
     : random_(std::random_device()()),
       window_(settings.title, settings.windowSize, GlWindow::Place::OnDisplay), renderer_(window_),
       files_(DiskFiles::installed(settings.maker, settings.application)),
-      audio_(OpenAlAudio::Output::Speakers) {
+      pictures_(PICTURE_THREADS), audio_(OpenAlAudio::Output::Speakers, SOUND_THREADS) {
     keepFreedMemory();
     setIcon(files_.applicationPath(settings.iconPath));
     matchVsyncToDisplay();

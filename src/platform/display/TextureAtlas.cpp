@@ -46,23 +46,40 @@ AtlasDescription AtlasDescription::parse(std::string_view xml, const std::string
     return description;
 }
 
-TextureAtlas TextureAtlas::load(const Host& host, const std::string& path) {
-    AtlasDescription description = AtlasDescription::parse(host.files.read(path), path);
-    const std::string folder = path.substr(0, path.rfind('/') + 1);
-    std::string picturePath = folder + description.imagePath;
-    TextureOptions options{.mipmaps = true};
-    if (!description.halfImagePath.empty()) {
-        options.halfOf = {description.halfUpToScreenHeight,
-                          [host, picturePath] { return readPage(host, picturePath); }};
-        picturePath = folder + description.halfImagePath;
+TextureAtlas::Loading TextureAtlas::startLoading(const Host& host, const std::string& path) {
+    Loading loading(host);
+    loading.path_ = path;
+    try {
+        loading.description_ = AtlasDescription::parse(host.files.read(path), path);
+        const std::string folder = path.substr(0, path.rfind('/') + 1);
+        const AtlasDescription& description = loading.description_;
+        loading.fullPicturePath_ = folder + description.imagePath;
+        const bool halved = !description.halfImagePath.empty();
+        loading.picture_ = host.pictures.readLater(
+            host.files, halved ? folder + description.halfImagePath : loading.fullPicturePath_);
+    } catch (...) {
+        loading.failure_ = std::current_exception();
     }
-    auto page = host.renderer.createTexture(readPage(host, picturePath), std::move(options));
-    for (const auto& [name, region] : description.regions) {
+    return loading;
+}
+
+TextureAtlas TextureAtlas::Loading::finish() {
+    if (failure_) {
+        std::rethrow_exception(failure_);
+    }
+    const Host& host = *host_;
+    TextureOptions options{.mipmaps = true};
+    if (!description_.halfImagePath.empty()) {
+        options.halfOf = {description_.halfUpToScreenHeight,
+                          [host, full = fullPicturePath_] { return readPage(host, full); }};
+    }
+    auto page = host.renderer.createTexture(picture_.get(), std::move(options));
+    for (const auto& [name, region] : description_.regions) {
         if (region.right() > page->width || region.bottom() > page->height) {
-            throw FileError(path, "the texture \"" + name + "\" lies outside the picture");
+            throw FileError(path_, "the texture \"" + name + "\" lies outside the picture");
         }
     }
-    return {std::move(description), std::move(page)};
+    return {std::move(description_), std::move(page)};
 }
 
 TextureAtlas::TextureAtlas(AtlasDescription description, std::shared_ptr<GpuTexture> page)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/core/Bitmap.h"
 #include "platform/display/Texture.h"
 
+#include <exception>
+#include <future>
 #include <map>
 #include <string>
 #include <string_view>
@@ -25,8 +28,31 @@ struct AtlasDescription {
 /// Named textures that share one mip-mapped picture, and so one draw call.
 class TextureAtlas final {
 public:
-    /// Reads the XML file at the whole path `path` and the picture beside it; throws `FileError`.
-    static TextureAtlas load(const Host& host, const std::string& path);
+    /// An atlas on its way: its description is read, and its picture is being decoded, perhaps on
+    /// another thread.
+    class Loading final {
+    public:
+        /// Hands the picture to the renderer; throws what reading the atlas threw.
+        TextureAtlas finish();
+
+    private:
+        friend class TextureAtlas;
+        explicit Loading(const Host& host) : host_(&host) {}
+
+        const Host* host_;
+        std::exception_ptr failure_;
+        std::string path_;
+        AtlasDescription description_;
+        std::string fullPicturePath_;
+        std::future<Bitmap> picture_;
+    };
+
+    /// Starts reading the XML file at the whole path `path` and the picture beside it.
+    static Loading startLoading(const Host& host, const std::string& path);
+    /// The same at once; throws `FileError`.
+    static TextureAtlas load(const Host& host, const std::string& path) {
+        return startLoading(host, path).finish();
+    }
 
     TextureAtlas(AtlasDescription description, std::shared_ptr<GpuTexture> page);
 

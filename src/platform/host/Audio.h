@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -36,6 +37,11 @@ public:
 
     /// Decodes the whole file now; throws `FileError`.
     virtual std::shared_ptr<Sound> loadEffect(const std::string& path) = 0;
+    /// The same, perhaps on another thread while the caller goes on; the future throws what
+    /// loading would. Here the work waits for the first look at the future.
+    virtual std::future<std::shared_ptr<Sound>> loadEffectLater(const std::string& path) {
+        return std::async(std::launch::deferred, [this, path] { return loadEffect(path); });
+    }
     /// Opens a file that is decoded as it plays and loops without a gap; throws `FileError`. It
     /// may play on several channels at once, and effects never take the channels of tracks.
     virtual std::shared_ptr<Sound> openTrack(const std::string& path) = 0;

@@ -11,6 +11,8 @@
 #include "app/layouts/LayoutsManager.h"
 #include "progress/MainModel.h"
 
+#include <algorithm>
+
 namespace qv {
 
 void AtlasDependency::init(Callback done) {
@@ -22,7 +24,19 @@ void AtlasDependency::init(Callback done) {
     map.startLoading(c_.layouts->globalElementsScale(), [this] { checkSkeletonAtlas(); });
 }
 
+void AtlasDependency::checkInterfaceAtlas() const {
+    const ContentScaledAssetsMap& map = *c_.cnt->cntScaledAssetsAtlasMap;
+    const bool found = std::ranges::any_of(map.atlasPaths(), [](const std::string& path) {
+        return Atlas::nameFromPath(path) == Assets::INTERFACE_ATLAS;
+    });
+    if (!found && !map.chosenFolder().empty()) {
+        Console::logError("Missing atlas folder:",
+                          map.chosenFolder() + "/" + std::string(Assets::INTERFACE_ATLAS));
+    }
+}
+
 void AtlasDependency::checkSkeletonAtlas() {
+    checkInterfaceAtlas();
     c_.cnt->cntSkeletonAssets->load(c_.cnt->cntScaledAssetsAtlasMap->finalScaleNum, [this] {
         findAtlasesOfWorldElements();
         loadAtlases();

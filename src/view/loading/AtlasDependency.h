@@ -13,6 +13,8 @@ public:
     void init(Callback done);
 
 private:
+    /// Names the interface's atlas folder when it is missing: what fails for want of it does not.
+    void checkInterfaceAtlas() const;
     void checkSkeletonAtlas();
     void findAtlasesOfWorldElements();
     void loadAtlases();

@@ -35,7 +35,7 @@ protected:
     }
 
     const std::string tonePath = sourceFolder() + "/tests/platform/fixtures/tone.mp3";
-    OpenAlAudio audio{OpenAlAudio::Output::Loopback};
+    OpenAlAudio audio{OpenAlAudio::Output::Loopback, 2};
     const std::shared_ptr<Sound> effect = audio.loadEffect(tonePath);
     const std::shared_ptr<Sound> track = audio.openTrack(tonePath);
 };
@@ -97,6 +97,22 @@ TEST_F(Mixing, WithoutADeviceEverythingWorksSilently) {
         silent.update();
         silent.stop(*channel);
     }
+}
+
+TEST_F(Mixing, EffectsDecodedOnOtherThreadsPlayAsThoseDecodedAtOnce) {
+    std::vector<std::future<std::shared_ptr<Sound>>> loads;
+    for (int i = 0; i < 6; ++i) {
+        loads.push_back(audio.loadEffectLater(tonePath));
+    }
+    loads.push_back(audio.loadEffectLater(sourceFolder() + "/lost.mp3"));
+    std::vector<std::shared_ptr<Sound>> effects;
+    for (int i = 0; i < 6; ++i) {
+        effects.push_back(loads[i].get());
+        EXPECT_NEAR(effects.back()->seconds(), effect->seconds(), 1e-9);
+    }
+    EXPECT_THAT([&] { loads.back().get(); }, throwsNaming("/lost.mp3"));
+    audio.play(effects.back(), {.times = 9});
+    EXPECT_NEAR(settledLevel(), 1, 0.04);
 }
 
 TEST_F(Mixing, AMissingOrMalformedFileIsNamed) {

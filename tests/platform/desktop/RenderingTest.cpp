@@ -116,6 +116,15 @@ TEST_F(Rendering, FineDetailDoesNotShimmerAtAThirdOfItsSize) {
     }
 }
 
+TEST_F(Rendering, APictureOfOddSidesKeepsItsColoursWhenShrunkFar) {
+    Bitmap stripes = filledBitmap(41, 27, {0, 0, 255, 255});
+    for (std::size_t i = 0; i < stripes.pixels.size(); i += 2) {
+        stripes.pixels[i] = {255, 0, 0, 255};
+    }
+    stage.add<Image>(textureOf(runtime, stripes, {.mipmaps = true}))->setScale(9.0 / 41);
+    EXPECT_THAT(cornerPixel(), isRgb(128, 0, 128));
+}
+
 TEST_F(Rendering, TilesRepeatAcrossTheirWindowAtAnyOffset) {
     const Pixel red{255, 0, 0, 255};
     const Pixel blue{0, 0, 255, 255};

@@ -14,7 +14,10 @@ PICTURES = {
                              "media/textures/splash/{}_25.jpg": 0.25},
     "art/splash/logo.svg": {"media/textures/splash/{}.png": 1},
     "art/splash/loading_*.svg": {"media/textures/splash/{}.png": 1},
-    "art/app/*.svg": {"media/app/{}.png": 1},
+    "art/app/icon.svg": {"media/app/{}.png": 1},
+    # Drawn 1000 by 750: with no side a power of two, it is drawn in the same way as the splash's
+    # logo and bars, so that a software driver compiles one shader for all of them, not two.
+    "art/app/startup.svg": {"media/app/{}.png": 1000 / 1024},
 }
 
 

@@ -7,7 +7,10 @@
 
 namespace qv {
 
-OpenAlAudio::OpenAlAudio(Output output) {
+OpenAlAudio::OpenAlAudio(Output output, unsigned threads) {
+    if (threads > 0) {
+        workers_.emplace(threads);
+    }
     if (output == Output::Speakers) {
         device_ = SoundDevice::openSpeakers();
     } else if (output == Output::Loopback) {
@@ -19,6 +22,15 @@ OpenAlAudio::~OpenAlAudio() = default;
 
 std::shared_ptr<Sound> OpenAlAudio::loadEffect(const std::string& path) {
     return std::make_shared<DecodedSound>(path, device_);
+}
+
+std::future<std::shared_ptr<Sound>> OpenAlAudio::loadEffectLater(const std::string& path) {
+    if (!workers_) {
+        return Audio::loadEffectLater(path);
+    }
+    return workers_->submit([path, device = device_]() -> std::shared_ptr<Sound> {
+        return std::make_shared<DecodedSound>(path, device);
+    });
 }
 
 std::shared_ptr<Sound> OpenAlAudio::openTrack(const std::string& path) {

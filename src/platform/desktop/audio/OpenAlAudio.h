@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/desktop/WorkerPool.h"
 #include "platform/host/Audio.h"
 
 #include <map>
@@ -25,10 +26,12 @@ public:
         None,
     };
 
-    explicit OpenAlAudio(Output output);
+    /// With no threads, effects that are loaded later are decoded when they are first asked for.
+    explicit OpenAlAudio(Output output, unsigned threads = 0);
     ~OpenAlAudio() override;
 
     std::shared_ptr<Sound> loadEffect(const std::string& path) override;
+    std::future<std::shared_ptr<Sound>> loadEffectLater(const std::string& path) override;
     std::shared_ptr<Sound> openTrack(const std::string& path) override;
 
     std::optional<Channel> play(const std::shared_ptr<Sound>& sound,
@@ -58,6 +61,8 @@ private:
     std::map<Channel, std::unique_ptr<Voice>> voices_;
     std::vector<Cue> cues_;
     std::uint64_t lastChannel_ = 0;
+    // Last, so that its threads stop before anything they use goes.
+    std::optional<WorkerPool> workers_;
 };
 
 } // namespace qv

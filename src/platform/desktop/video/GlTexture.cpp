@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <bit>
 #include <stdexcept>
 #include <utility>
@@ -12,16 +13,49 @@ namespace {
 
 /// Returns whether every pixel was opaque.
 bool premultiply(std::vector<Pixel>& pixels) {
-    bool opaque = true;
-    for (Pixel *pixel = pixels.data(), *end = pixel + pixels.size(); pixel != end; ++pixel) {
-        if (const unsigned alpha = pixel->a; alpha != 255) {
-            opaque = false;
-            pixel->r = static_cast<std::uint8_t>((pixel->r * alpha + 127) / 255);
-            pixel->g = static_cast<std::uint8_t>((pixel->g * alpha + 127) / 255);
-            pixel->b = static_cast<std::uint8_t>((pixel->b * alpha + 127) / 255);
+    unsigned alphas = 255;
+    for (Pixel& pixel : pixels) {
+        const unsigned alpha = pixel.a;
+        alphas &= alpha;
+        // (channel * alpha + 127) / 255 for every channel and alpha, without a branch or a
+        // division, so that the compiler can do several pixels at once.
+        const auto scaled = [alpha](unsigned channel) {
+            const unsigned product = channel * alpha + 128;
+            return static_cast<std::uint8_t>((product + (product >> 8)) >> 8);
+        };
+        pixel.r = scaled(pixel.r);
+        pixel.g = scaled(pixel.g);
+        pixel.b = scaled(pixel.b);
+    }
+    return alphas == 255;
+}
+
+/// Makes the next smaller mip level out of the one in `pixels`, in the same memory: each pixel is
+/// the mean of the two by two it stands for, and a last odd row or column is left out. No pixel
+/// is read after it has been written over, since each lies before those it is made of.
+void halve(std::vector<Pixel>& pixels, int& width, int& height) {
+    const int wide = std::max(1, width / 2);
+    const int high = std::max(1, height / 2);
+    const auto at = [&](int x, int y) -> const Pixel& {
+        return pixels[static_cast<std::size_t>(std::min(y, height - 1)) * width +
+                      std::min(x, width - 1)];
+    };
+    const auto mean = [](unsigned a, unsigned b, unsigned c, unsigned d) {
+        return static_cast<std::uint8_t>((a + b + c + d + 2) / 4);
+    };
+    Pixel* out = pixels.data();
+    for (int y = 0; y < high; ++y) {
+        for (int x = 0; x < wide; ++x, ++out) {
+            const Pixel& p = at(2 * x, 2 * y);
+            const Pixel& q = at(2 * x + 1, 2 * y);
+            const Pixel& s = at(2 * x, 2 * y + 1);
+            const Pixel& t = at(2 * x + 1, 2 * y + 1);
+            *out = {mean(p.r, q.r, s.r, t.r), mean(p.g, q.g, s.g, t.g), mean(p.b, q.b, s.b, t.b),
+                    mean(p.a, q.a, s.a, t.a)};
         }
     }
-    return opaque;
+    width = wide;
+    height = high;
 }
 
 /// Plain OpenGL ES 2.0 has mip levels only for sides that are powers of two.
@@ -60,10 +94,12 @@ void GlTexture::load(Bitmap bitmap) {
     const bool mipmaps = options_.mipmaps && canHaveMipmaps(bitmap.width, bitmap.height);
     opaque_ = premultiply(bitmap.pixels);
     upload(bitmap.width, bitmap.height, bitmap.pixels.data(), mipmaps);
-    // Freed before the mip levels take their memory.
-    bitmap = {};
-    if (mipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+    // The levels are made here rather than by GL: a software driver would first compile a shader
+    // for that, which takes far longer than the work itself.
+    for (int level = 1; mipmaps && (bitmap.width > 1 || bitmap.height > 1); ++level) {
+        halve(bitmap.pixels, bitmap.width, bitmap.height);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, bitmap.pixels.data());
     }
 }
 

@@ -40,14 +40,25 @@ Stream streamAppendingTo(std::string& bytes) {
     return stream;
 }
 
-} // namespace
-
-Bitmap SdlPictures::decode(std::string_view bytes, const std::string& path) const {
-    const Surface surface = loadSurface(bytes, path);
+Bitmap bitmapOf(const Surface& surface) {
     // Rows of four-byte pixels need no padding, so the surface is one run of them.
     const auto* first = static_cast<const Pixel*>(surface->pixels);
     const std::size_t count = static_cast<std::size_t>(surface->w) * surface->h;
     return {surface->w, surface->h, {first, first + count}};
+}
+
+} // namespace
+
+SdlPictures::SdlPictures(unsigned threads) {
+    if (threads > 0) {
+        // Loaded here, on one thread, so that the decoders need not load them themselves.
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        workers_.emplace(threads);
+    }
+}
+
+Bitmap SdlPictures::decode(std::string_view bytes, const std::string& path) const {
+    return bitmapOf(loadSurface(bytes, path));
 }
 
 std::string SdlPictures::encodePng(const Bitmap& bitmap) const {
@@ -57,6 +68,19 @@ std::string SdlPictures::encodePng(const Bitmap& bitmap) const {
         throw std::runtime_error(std::string("Cannot encode a picture: ") + SDL_GetError());
     }
     return bytes;
+}
+
+std::future<Bitmap> SdlPictures::readLater(const Files& files, const std::string& path) const {
+    if (!workers_) {
+        return Pictures::readLater(files, path);
+    }
+    return workers_->submit([&files, path] {
+        std::string bytes = files.read(path);
+        const Surface surface = loadSurface(bytes, path);
+        // Let go of before the pixels are copied, so that fewer copies of a picture coexist.
+        std::string().swap(bytes);
+        return bitmapOf(surface);
+    });
 }
 
 } // namespace qv
