@@ -1,7 +1,11 @@
+#include "app/content/Content.h"
+#include "app/content/ContentPowerUps.h"
+#include "app/content/DefaultValues.h"
 #include "progress/Player.h"
 #include "screens/WindowsManager.h"
 #include "screens/hud/HudWindow.h"
 #include "support/CourseTest.h"
+#include "ui/ItemPictures.h"
 #include "ui/UiTexturesEnum.h"
 #include "ui/buttons/SecondChanceButton.h"
 
@@ -31,6 +35,11 @@ protected:
         c().windowsManager->leaveStore();
         advance(500);
     }
+    std::string shownPrice() {
+        const std::vector<std::string> price =
+            shownTexts(*nodesOfType<SecondChanceButton>(driver().stage()).at(0));
+        return price.empty() ? "" : price.front();
+    }
     bool runGoesOn() {
         const double x = hero().x;
         keepWomanWaiting();
@@ -51,6 +60,47 @@ TEST_F(SecondChance, TheOfferOutwaitsTheStoreAndDecliningItEndsTheRunAtOnce) {
     decline();
     EXPECT_EQ(gameOvers, 1);
     EXPECT_FALSE(shows("PLAY ON?"));
+}
+
+TEST_F(SecondChance, TheBoardComesASecondAfterTheCatchAndAfterTheStoreStandsForItsTimeOut) {
+    runWith(0);
+    hero().possibleGameOverByNpc();
+    advance(980);
+    EXPECT_FALSE(shows("PLAY ON?"));
+    advance(40);
+    EXPECT_TRUE(shows("PLAY ON?"));
+
+    playOn();
+    leaveStore();
+    // The offer stands again once the store has slid out, for the catch's length less 300 ms.
+    const Millis standsFor = c().defaults().gameOverNpcCaughtHeroDuration - 300;
+    const Millis sinceStoreLeft = 500 - static_cast<Millis>(WindowsManager::OUTRO_TIME * 1000);
+    advance(standsFor - sinceStoreLeft - 50);
+    EXPECT_EQ(gameOvers, 0);
+    EXPECT_TRUE(shows("PLAY ON?"));
+    advance(100);
+    EXPECT_EQ(gameOvers, 1);
+    EXPECT_FALSE(shows("PLAY ON?"));
+}
+
+TEST_F(SecondChance, LivesCostTheContentsPricesInTurnAndTheLastPriceEverAfter) {
+    runWith(0);
+    const std::vector<int>& prices = c().cnt->cntPowerUp->entries.at(extraLifeId(c())).cost;
+    ASSERT_GE(prices.size(), 3U);
+    const int n = static_cast<int>(prices.size());
+    for (const auto& [livesUsed, price] : std::vector<std::pair<int, int>>{
+             {0, prices[0]},
+             {1, prices[1]},
+             {n - 2, prices[n - 2]},
+             {n - 1, prices[n - 1]},
+             {n + 4, prices[n - 1]},
+         }) {
+        stats().secondChanceTimes = livesUsed;
+        getCaught();
+        EXPECT_EQ(shownPrice(), std::to_string(price)) << livesUsed;
+        hero().releaseHero();
+        ASSERT_TRUE(runGoesOn());
+    }
 }
 
 TEST_F(SecondChance, LeavingTheStoreBuysNothingOnceTheBoardHasStoppedWaiting) {
