@@ -1,6 +1,7 @@
 #include "app/content/CollectableEntry.h"
 #include "app/content/ContentObjectsJson.h"
 #include "progress/MainModel.h"
+#include "screens/postrun/ResultColumn.h"
 #include "support/CourseTest.h"
 #include "support/RecordingServices.h"
 #include "ui/UiTexturesEnum.h"
@@ -44,6 +45,54 @@ TEST_F(GameResults, OnlyABeatenRecordIsStoredAndItsOldValueShowsUntilTheNextRun)
     EXPECT_EQ(badges(), 1);
     EXPECT_EQ(statistic(PlayerStatsTypes::RUN_BEST_COIN), 33);
     EXPECT_EQ(statistic(PlayerStatsTypes::RUN_BEST_EXP), 4);
+}
+
+TEST_F(GameResults, EachFigureCountsUpByItsShareOfWhatIsLeftOneStepEveryThirdFrame) {
+    runOnCourse();
+    giveUpWith(1000, 100, 40);
+    const std::vector<ResultColumn*> columns = nodesOfType<ResultColumn>(driver().stage());
+    ASSERT_EQ(columns.size(), 3U);
+
+    // Each step shows, with the frame it came in.
+    std::vector<std::vector<int>> shown(columns.size());
+    std::vector<int> stepFrames;
+    int buttonsFrame = -1;
+    for (int frame = 0; frame < 600 && buttonsFrame < 0; ++frame) {
+        driver().advanceFrames();
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const int value = columns[i]->value();
+            if (value != (shown[i].empty() ? 0 : shown[i].back())) {
+                shown[i].push_back(value);
+                stepFrames.push_back(frame);
+            }
+        }
+        if (showsPicture(UiTexturesEnum::LEADERBOARD_BUTTON)) {
+            buttonsFrame = frame;
+        }
+    }
+    // Distance: the larger of 12 % of the run and a quarter of the rest; coins: of 15 % and a
+    // quarter; experience: of 5 % and 15 % of the rest.
+    EXPECT_THAT(shown[0], testing::ElementsAre(250, 437, 577, 697, 817, 937, 1000));
+    EXPECT_THAT(shown[1], testing::ElementsAre(25, 43, 58, 73, 88, 100));
+    EXPECT_THAT(shown[2], testing::ElementsAre(6, 11, 15, 18, 21, 23, 25, 27, 29, 31, 33, 35, 37,
+                                               39, 40));
+
+    // A step every third frame, four frames more before the next figure starts, and the
+    // buttons once the last figure has shrunk back.
+    std::vector<int> gaps;
+    for (std::size_t i = 1; i < stepFrames.size(); ++i) {
+        gaps.push_back(stepFrames[i] - stepFrames[i - 1]);
+    }
+    std::vector<int> expectedGaps;
+    for (const std::size_t steps : {shown[0].size(), shown[1].size(), shown[2].size()}) {
+        if (!expectedGaps.empty()) {
+            expectedGaps.push_back(7);
+        }
+        expectedGaps.insert(expectedGaps.end(), steps - 1, 3);
+    }
+    EXPECT_EQ(gaps, expectedGaps);
+    ASSERT_FALSE(stepFrames.empty());
+    EXPECT_EQ(buttonsFrame - stepFrames.back(), 14);
 }
 
 TEST_F(GameResults, NextPaysOnceHoweverOftenItIsTappedAndALevelUpComesBeforeTheReplay) {
