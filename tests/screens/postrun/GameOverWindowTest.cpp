@@ -74,8 +74,8 @@ TEST_F(GameResults, EachFigureCountsUpByItsShareOfWhatIsLeftOneStepEveryThirdFra
     // quarter; experience: of 5 % and 15 % of the rest.
     EXPECT_THAT(shown[0], testing::ElementsAre(250, 437, 577, 697, 817, 937, 1000));
     EXPECT_THAT(shown[1], testing::ElementsAre(25, 43, 58, 73, 88, 100));
-    EXPECT_THAT(shown[2], testing::ElementsAre(6, 11, 15, 18, 21, 23, 25, 27, 29, 31, 33, 35, 37,
-                                               39, 40));
+    EXPECT_THAT(shown[2],
+                testing::ElementsAre(6, 11, 15, 18, 21, 23, 25, 27, 29, 31, 33, 35, 37, 39, 40));
 
     // A step every third frame, four frames more before the next figure starts, and the
     // buttons once the last figure has shrunk back.
