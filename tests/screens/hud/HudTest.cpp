@@ -1,4 +1,5 @@
 #include "app/content/ContentPowerUps.h"
+#include "app/content/DefaultValues.h"
 #include "app/content/MissionEntry.h"
 #include "run/powerups/PowerUp.h"
 #include "screens/WindowsManager.h"
@@ -9,6 +10,8 @@
 #include "ui/UiTexturesEnum.h"
 #include "world/missions/BaseMission.h"
 #include "world/missions/Missions.h"
+
+#include <nlohmann/json.hpp>
 
 namespace qv {
 namespace {
@@ -141,6 +144,114 @@ TEST_F(Hud, AHintThatHasEndedNeverShowsLate) {
     hud().show();
     EXPECT_THAT(shownTexts(hud()),
                 testing::Not(testing::Contains(testing::ContainsRegex("TAP|BAR"))));
+}
+
+TEST_F(Hud, TheRecordBannerTellsTheMetresLeftOrCheersAndGoesAfterTwoSeconds) {
+    runAt(10);
+    struct Case {
+        int metresLeft;
+        const char* text;
+        int cheers;
+    };
+    for (const auto& [metresLeft, text, cheers] :
+         {Case{120, "120M TO NEW RECORD!", 0}, Case{0, "NEW RECORD SET!", 1}}) {
+        const int cheered = host.audio.timesPlayed("UiUpgrade");
+        run().hopNotify(metresLeft);
+        advance(1950);
+        const std::vector<Node*> banner = shownWithText(driver().stage(), text);
+        ASSERT_EQ(banner.size(), 1U) << text;
+        EXPECT_TRUE(isOnScreen(*banner[0])) << text;
+        EXPECT_EQ(host.audio.timesPlayed("UiUpgrade") - cheered, cheers) << text;
+        advance(400);
+        EXPECT_FALSE(isOnScreen(*banner[0])) << text;
+    }
+}
+
+TEST_F(Hud, TheWatchOutMarkSoundsOnceAndGoesAfterItsTimeAsTheContentSets) {
+    patchContent(host, "defaultValues.json", R"({"maxNpcWatchOutVisibleMs": 700})");
+    runAt(10);
+    const int alerts = host.audio.timesPlayed("UiChickenHouseAlert");
+    run().showLeftNpcIndicator();
+    advance(300);
+    run().showLeftNpcIndicator();
+    advance(700 - 300 - 30);
+    EXPECT_TRUE(showsPicture(UiTexturesEnum::HUD_WATCH_OUT_INDICATOR));
+    advance(60);
+    EXPECT_FALSE(showsPicture(UiTexturesEnum::HUD_WATCH_OUT_INDICATOR));
+    EXPECT_EQ(host.audio.timesPlayed("UiChickenHouseAlert"), alerts + 1);
+}
+
+TEST_F(Hud, APowerUpMarkedForItShowsItsIconAloneForTheContentsTime) {
+    patchContent(host, "defaultValues.json", R"({"powerUpAnimationDuration": 1600})");
+    runAt(10);
+    constexpr Millis SHOWN = 1600;
+    constexpr Millis SHRINKING = 300;
+    const auto& entries = c().cnt->cntPowerUp->entries;
+    for (const auto& [id, entry] : entries) {
+        run().animatePowerUp(id);
+        driver().advanceFrames();
+        EXPECT_EQ(iconsOf(id).empty(), !entry.showUseIndicatorOnHud) << entry.name;
+        advance(SHOWN + SHRINKING + 50);
+        EXPECT_THAT(iconsOf(id), testing::IsEmpty()) << entry.name;
+    }
+
+    std::vector<int> marked;
+    for (const auto& [id, entry] : entries) {
+        if (entry.showUseIndicatorOnHud) {
+            marked.push_back(id);
+        }
+    }
+    ASSERT_GE(marked.size(), 2U);
+    run().animatePowerUp(marked[0]);
+    advance(SHOWN / 2);
+    run().animatePowerUp(marked[1]);
+    advance(SHOWN / 2 - 50);
+    EXPECT_THAT(iconsOf(marked[0]), testing::SizeIs(1));
+    EXPECT_THAT(iconsOf(marked[1]), testing::IsEmpty());
+    advance(SHRINKING + 100);
+    EXPECT_THAT(iconsOf(marked[0]), testing::IsEmpty());
+}
+
+TEST_F(Hud, MissionBannersFollowEachOtherInTheOrderOfCompletion) {
+    auto list = nlohmann::json::array();
+    for (int id = 1; id <= 3; ++id) {
+        list.push_back({{"id", id},
+                        {"type", "Jump"},
+                        {"count", 1000},
+                        {"reward", 1},
+                        {"asset", "JUMP"},
+                        {"description", "TASK " + std::to_string(id)}});
+    }
+    patchContent(host, "missions.json", nlohmann::json{{"missions", list}}.dump());
+    runAt(1);
+    std::vector<int> order;
+    for (const auto& mission : gsc().missions->active) {
+        order.push_back(mission->baseId);
+    }
+    ASSERT_EQ(order.size(), 3U);
+    std::ranges::reverse(order);
+    for (const int id : order) {
+        run().missionComplete(id);
+    }
+
+    // Each banner stays 1.3 s: 0.35 s in, 0.7 s still, 0.25 s out.
+    std::vector<std::pair<std::string, Millis>> banners;
+    const Millis start = c().clock.millis();
+    advanceUntil(
+        [&] {
+            const std::vector<std::string> shown = missionBanner();
+            if (!shown.empty() && (banners.empty() || banners.back().first != shown.front())) {
+                banners.emplace_back(shown.front(), c().clock.millis() - start);
+            }
+            return false;
+        },
+        4500);
+    ASSERT_EQ(banners.size(), 3U);
+    for (std::size_t i = 0; i < banners.size(); ++i) {
+        EXPECT_EQ(banners[i].first, "TASK " + std::to_string(order[i]));
+        EXPECT_NEAR(static_cast<double>(banners[i].second - banners[0].second),
+                    1300.0 * static_cast<double>(i), 20);
+    }
 }
 
 } // namespace
