@@ -1,11 +1,13 @@
 #include "app/content/ContentPowerUps.h"
 #include "app/content/DefaultValues.h"
 #include "app/content/MissionEntry.h"
+#include "platform/text/TextField.h"
 #include "run/powerups/PowerUp.h"
 #include "screens/WindowsManager.h"
 #include "screens/hud/HeaderAndBottomHud.h"
 #include "screens/hud/HudWindow.h"
 #include "screens/hud/MissionHud.h"
+#include "screens/hud/TutorialHud.h"
 #include "support/CourseTest.h"
 #include "ui/UiTexturesEnum.h"
 #include "world/missions/BaseMission.h"
@@ -144,6 +146,75 @@ TEST_F(Hud, AHintThatHasEndedNeverShowsLate) {
     hud().show();
     EXPECT_THAT(shownTexts(hud()),
                 testing::Not(testing::Contains(testing::ContainsRegex("TAP|BAR"))));
+}
+
+TEST_F(Hud, EachInstructionComesOnItsDelayAndTheFingerTapsItsWay) {
+    runAt(1);
+    // What the banner says, wherever it is on its way.
+    const auto bannerReads = [this](const char* text) {
+        return std::ranges::any_of(nodesOfType<TextField>(*nodesOfType<TutorialHud>(hud()).at(0)),
+                                   [&](const TextField* field) { return field->text() == text; });
+    };
+    /// The lengths of the finger's presses and lifts over three seconds.
+    const auto fingerBeat = [this] {
+        std::vector<std::pair<bool, Millis>> phases;
+        for (int frame = 0; frame < 180; ++frame) {
+            const bool pressed = showsPicture(UiTexturesEnum::FINGER_TAP_ON);
+            EXPECT_NE(pressed, showsPicture(UiTexturesEnum::FINGER_TAP_OFF));
+            EXPECT_EQ(pressed, showsPicture(UiTexturesEnum::TAP_TRACE));
+            if (phases.empty() || phases.back().first != pressed) {
+                phases.emplace_back(pressed, c().clock.millis());
+            }
+            driver().advanceFrames();
+        }
+        std::vector<std::pair<bool, Millis>> lengths;
+        for (std::size_t i = 1; i + 1 < phases.size(); ++i) {
+            lengths.emplace_back(phases[i].first, phases[i + 1].second - phases[i].second);
+        }
+        return lengths;
+    };
+    const auto lastsAbout = [](Millis time) {
+        return testing::AllOf(testing::Gt(time), testing::Le(time + 20));
+    };
+
+    struct Hint {
+        void (GameStateToWndMediator::*event)();
+        const char* text;
+        Millis delay;
+        /// How long the finger holds a press.
+        Millis press;
+    };
+    for (const auto& [event, text, delay, press] : {
+             Hint{&GameStateToWndMediator::showTutorialJump_1, "JUMP AND GRAB COINS", 1000, 200},
+             Hint{&GameStateToWndMediator::showTutorialJump_2, "TAP AND HOLD TO GRAB COINS", 1000,
+                  1000},
+             Hint{&GameStateToWndMediator::showTutorialJump_3, "JUMP OVER WOODEN BOX", 5500, 200},
+         }) {
+        (run().*event)();
+        advance(delay - 30);
+        EXPECT_FALSE(bannerReads(text)) << text;
+        advance(60);
+        EXPECT_TRUE(bannerReads(text)) << text;
+        for (const auto& [pressed, length] : fingerBeat()) {
+            EXPECT_THAT(length, lastsAbout(pressed ? press : 200)) << text << pressed;
+        }
+    }
+
+    run().showTutorialFly_1();
+    advance(1000 - 30);
+    EXPECT_FALSE(bannerReads("TAP TO FLY UP"));
+    advance(60 + 600);
+    ASSERT_TRUE(shows("TAP TO FLY UP"));
+    const Node& flyHint = *shownWithText(driver().stage(), "TAP TO FLY UP").at(0);
+    advance(4000 - 1630 - 50);
+    EXPECT_TRUE(isOnScreen(flyHint));
+    EXPECT_TRUE(showsPicture(UiTexturesEnum::FINGER_TAP_ON) ||
+                showsPicture(UiTexturesEnum::FINGER_TAP_OFF));
+    advance(100);
+    EXPECT_FALSE(showsPicture(UiTexturesEnum::FINGER_TAP_ON) ||
+                 showsPicture(UiTexturesEnum::FINGER_TAP_OFF));
+    advance(600);
+    EXPECT_FALSE(isOnScreen(flyHint));
 }
 
 TEST_F(Hud, TheRecordBannerTellsTheMetresLeftOrCheersAndGoesAfterTwoSeconds) {
