@@ -45,5 +45,44 @@ TEST_F(LevelUpCeremony, HeadingsFollowWhatResolves) {
     EXPECT_THAT(texts(), testing::Not(testing::Contains(testing::StartsWith("NEW "))));
 }
 
+TEST_F(LevelUpCeremony, EachDueLevelHasItsCeremonyInTurnAndTheCallbackFollowsTheLast) {
+    boot(veteran(LEVEL, BALANCE));
+    player().exp = level(LEVEL + 2).reqExp;
+    int leaves = 0;
+    c().windowsManager->enterLevelUp([&leaves] { ++leaves; });
+    int balance = BALANCE;
+    for (const int next : {LEVEL + 1, LEVEL + 2}) {
+        SCOPED_TRACE(next);
+        const std::string reward = std::to_string(level(next).coinReward);
+        // The label, then the number, then the reward, then OK.
+        advance(500);
+        EXPECT_TRUE(shows("LEVEL UP"));
+        EXPECT_FALSE(shows(std::to_string(next)));
+        advance(700);
+        EXPECT_TRUE(shows(std::to_string(next)));
+        advance(1750);
+        EXPECT_FALSE(shows("YOUR REWARD"));
+        advance(400);
+        EXPECT_TRUE(shows("YOUR REWARD"));
+        EXPECT_TRUE(shows(reward));
+        EXPECT_FALSE(shows("OK"));
+        advance(1000);
+        EXPECT_TRUE(shows("OK"));
+        EXPECT_EQ(player().levelId, next - 1);
+        EXPECT_EQ(leaves, 0);
+        tapText("OK");
+        balance += level(next).coinReward;
+        waitFor(std::to_string(balance));
+        ASSERT_TRUE(advanceUntil([&] { return player().levelId == next; }));
+        EXPECT_EQ(player().getCoins(), balance);
+        // What follows comes 0.3 s after the level.
+        advance(290);
+        EXPECT_EQ(leaves, 0);
+        advance(20);
+    }
+    EXPECT_EQ(leaves, 1);
+    EXPECT_FALSE(shows("LEVEL UP"));
+}
+
 } // namespace
 } // namespace qv
