@@ -1,7 +1,9 @@
 #include "app/content/ContentPowerUps.h"
 #include "app/content/DefaultValues.h"
 #include "app/content/MissionEntry.h"
+#include "app/layouts/LayoutsManager.h"
 #include "platform/text/TextField.h"
+#include "progress/Player.h"
 #include "run/powerups/PowerUp.h"
 #include "screens/WindowsManager.h"
 #include "screens/hud/HeaderAndBottomHud.h"
@@ -9,7 +11,10 @@
 #include "screens/hud/MissionHud.h"
 #include "screens/hud/TutorialHud.h"
 #include "support/CourseTest.h"
+#include "ui/ClippableImage.h"
 #include "ui/UiTexturesEnum.h"
+#include "ui/gauges/EnergyProgressBar.h"
+#include "ui/gauges/NpcDistanceToHero.h"
 #include "world/missions/BaseMission.h"
 #include "world/missions/Missions.h"
 
@@ -46,6 +51,45 @@ TEST_F(Hud, CountersFollowTheRunAndTheEnergyBarNeedsFood) {
                 testing::ElementsAre(testing::MatchesRegex("000[0-9][0-9]"), "1234", "007", "2"));
     EXPECT_FALSE(showsPicture(UiTexturesEnum::HUD_ENERGY_BAR_BACK));
     EXPECT_THAT(iconsOf(PowerUp::RESSURECT_ID), testing::IsEmpty());
+}
+
+TEST_F(Hud, TheGaugesShowTheWomansLeadAndTheEnergyInTheContentsMeasures) {
+    runAt(10);
+    driver().back(); // the run holds still, and the gauges go on showing it
+    advance(500);
+
+    const auto heroIcon = pictures(UiTexturesEnum::HUD_BABA_DISTANCE_HERO_ICO).at(0);
+    const auto womanIcon = pictures(UiTexturesEnum::HUD_BABA_DISTANCE_BABA_ICO).at(0);
+    const auto gapAt = [&](double lead) {
+        player().npcToHeroDistance = lead;
+        driver().advanceFrames();
+        return heroIcon->boundsIn(nullptr).left() - womanIcon->boundsIn(nullptr).right();
+    };
+    const double full = c().defaults().maxDistanceNpcToHeroRatio * c().layouts->stageWidth();
+    const double widest = gapAt(full);
+    EXPECT_GT(widest, 100);
+    EXPECT_NEAR(gapAt(0), 0, 1e-6);
+    EXPECT_NEAR(gapAt(full / 4), widest / 4, 1e-6);
+    EXPECT_NEAR(gapAt(3 * full), widest, 1e-6);
+
+    const EnergyProgressBar& bar = *nodesOfType<EnergyProgressBar>(hud()).at(0);
+    const Container& fill = *nodesOfType<ClippableImage>(const_cast<EnergyProgressBar&>(bar)).at(0);
+    const double width = pictures(UiTexturesEnum::HUD_ENERGY_BAR_BACK).at(0)->width();
+    for (const double share : {0.0, 0.3, 1.0}) {
+        hero().energy = share * tuning().heroMaxEnergy;
+        driver().advanceFrames();
+        ASSERT_TRUE(fill.clipRect());
+        EXPECT_NEAR(fill.clipRect()->width, share * width, 1e-6) << share;
+    }
+    const Node* marker = nullptr;
+    for (const Node* picture : pictures(UiTexturesEnum::ENBAR_QUORVEL_STATE_INDICATOR)) {
+        if (picture->parent() == &bar && picture->x() > 0) {
+            marker = picture;
+        }
+    }
+    ASSERT_NE(marker, nullptr) << "the mark of enough energy to fly";
+    EXPECT_NEAR(marker->x() / width, tuning().heroFlyingAvailableAtEnergy / tuning().heroMaxEnergy,
+                1e-6);
 }
 
 TEST_F(Hud, PowerUpIconsQueueUpLeftOfTheBarInTheOrderTheyCame) {
