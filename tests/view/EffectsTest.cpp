@@ -11,7 +11,10 @@
 #include "view/layers/GroundLayer.h"
 #include "world/items/Collectables.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <cmath>
 
 namespace qv {
 namespace {
@@ -53,6 +56,34 @@ TEST_F(Effects, EachFootfallRaisesDustAndIsHeardOnce) {
     EXPECT_GT(showing<DustParticle>(), 0);
 }
 
+TEST_F(Effects, AStepIsHeardWhereTheRunningStrideSetsAFootDown) {
+    const CharacterView& view = *ground().heroSubLayer->heroView;
+    const auto& stride = *view.skeleton->current(1);
+    // The largest share of the stride that one frame plays.
+    double frameShare = 0;
+    const auto steps = [&] {
+        return host.audio.timesPlayed("HeroStep1") + host.audio.timesPlayed("HeroStep2") +
+               host.audio.timesPlayed("HeroStep3");
+    };
+    std::vector<double> heardAt;
+    for (int frame = 0; frame < 240; ++frame) {
+        const int before = steps();
+        const double played = stride.elapsed;
+        driver().advanceFrames();
+        frameShare = std::max(frameShare, (stride.elapsed - played) / stride.duration());
+        if (steps() > before) {
+            heardAt.push_back(view.getAnimationProgress());
+        }
+    }
+    ASSERT_GE(heardAt.size(), 4U);
+    ASSERT_LT(frameShare, 0.1);
+    for (const double progress : heardAt) {
+        const double sinceFootfall =
+            std::min(std::fmod(progress - 0.22 + 1, 1.0), std::fmod(progress - 0.72 + 1, 1.0));
+        EXPECT_LE(sinceFootfall, 2 * frameShare) << progress;
+    }
+}
+
 TEST_F(Effects, ADoubleJumpPushesOffAGlowAndAFanThatBothFade) {
     tap();
     advance(300);
@@ -90,6 +121,30 @@ TEST_F(Effects, AGoldenEggCountsOnArrivalAndOneStillFlyingIsLostToTheNextRun) {
 TEST_F(Effects, TheAirNeverRunsOutOfLeaves) {
     advance(20'000);
     EXPECT_TRUE(advanceUntil([&] { return showing<AirParticle>() > 0; }, 2000));
+}
+
+class AirDensity : public CourseTest {};
+
+TEST_F(AirDensity, TheWorldsDensitySetsHowOftenTheAirBringsSomething) {
+    for (const double density : {0.0, 1.0}) {
+        SCOPED_TRACE(density);
+        patchContent(host, "worlds.json",
+                     nlohmann::json{{"1", {{"airParticlesDensity", density}}}}.dump());
+        runOnCourse();
+        keepWomanWaiting();
+        const Container& air = *ec().worldView->ground->airLayer;
+        std::size_t most = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            driver().advanceFrames();
+            most = std::max(most, air.numChildren());
+        }
+        // The first run begins with five; the rest come in from the right.
+        if (density == 0) {
+            EXPECT_LE(most, 5U);
+        } else {
+            EXPECT_GE(most, 5U + 12);
+        }
+    }
 }
 
 } // namespace
