@@ -129,6 +129,50 @@ TEST_F(Hud, ButtonsActWhenTouchedAndPauseIsInertWhileTheHeroIsCaught) {
     EXPECT_TRUE(c().engine->isPaused);
 }
 
+TEST_F(Hud, TheEscapeAndClockButtonsPulseEachAtItsPaceAndActAtTheTouch) {
+    runAt(10);
+    const int& spent = count(buses().wndToState, WndToGameStateMediator::CLOCK_POWERUP_TRIGGERED);
+    // The time from one swell of a button to the next, which takes it to 1.15 times its size.
+    const auto pulseOf = [this](const char* texture, const Callback& offer) {
+        offer();
+        EXPECT_TRUE(advanceUntil([&] { return showsPicture(texture); }, 500)) << texture;
+        const Node& button = *pictures(texture).at(0)->parent();
+        const double resting = button.scaleX();
+        std::vector<Millis> swells;
+        double largest = 0;
+        double last = resting;
+        bool growing = true;
+        for (int frame = 0; frame < 150; ++frame) {
+            driver().advanceFrames();
+            const double now = button.scaleX();
+            if (growing && now < last) {
+                swells.push_back(host.clock.millis());
+            }
+            growing = now >= last;
+            last = now;
+            largest = std::max(largest, now);
+        }
+        EXPECT_NEAR(largest / resting, 1.15, 0.003) << texture;
+        EXPECT_GE(swells.size(), 3U) << texture;
+        return static_cast<double>(swells.back() - swells.front()) /
+               static_cast<double>(swells.size() - 1);
+    };
+    // Half-cycles of 0.392 s and 0.42 s.
+    EXPECT_NEAR(
+        pulseOf(UiTexturesEnum::ESCAPE_BTN_IMG, [&] { hero().energy = tuning().heroMaxEnergy; }),
+        2 * 392, 10);
+    EXPECT_NEAR(pulseOf(UiTexturesEnum::CLOCK_BTN_IMG, [&] { run().clockPowerupAvailable(true); }),
+                2 * 420, 10);
+
+    const Point clock = pictures(UiTexturesEnum::CLOCK_BTN_IMG).at(0)->boundsIn(nullptr).centre();
+    driver().press(clock);
+    EXPECT_EQ(spent, 1);
+    driver().release(clock);
+    run().clockPowerupAvailable(false);
+    driver().advanceFrames();
+    EXPECT_FALSE(showsPicture(UiTexturesEnum::CLOCK_BTN_IMG));
+}
+
 TEST_F(Hud, MissionBannersWaitForThePauseAndThenTakeTurns) {
     runAt(1);
     advance(2000);
