@@ -1,3 +1,4 @@
+#include "app/audio/SoundsEnum.h"
 #include "platform/skeleton/Skeleton.h"
 #include "progress/MainModel.h"
 #include "support/CourseTest.h"
@@ -37,6 +38,62 @@ TEST_F(CharacterViews, TheHeroHasAnAnimationForEveryStateItCanBeSeenIn) {
         animations.insert(animation());
     }
     EXPECT_EQ(animations.size(), heroView().skeleton->data().animations.size());
+}
+
+TEST_F(CharacterViews, EachStateShowsItsOwnAnimationAndIsHeardOnEntry) {
+    struct Row {
+        FSM::State code;
+        const char* animation;
+        bool looped;
+        const SoundName* cue;
+    };
+    using S = SoundsEnum;
+    const std::vector<Row> rows{
+        {FSM::WALKING, "chod", true, nullptr},
+        {FSM::RUNNING, "bieg_normal", true, nullptr},
+        {FSM::SUPER_RUNNING, "super_speed", true, nullptr},
+        {FSM::JUMPING, "super_speed_skok", false, &S::HeroJump},
+        {FSM::DOUBLE_JUMPING, "super_speed_skok_podwojny", false, &S::HeroDoubleJump},
+        {FSM::FALLING, "spadanie", true, &S::HeroFall},
+        {FSM::SLIDING, "super_speed_slizg", false, &S::HeroSlip},
+        {FSM::IDLE, "idle_kurczak", true, nullptr},
+        {FSM::CATCHING, "kurczak_zlapany", true, &S::HeroCaughtBySecondary},
+        {FSM::TORNADO, "tornado", true, nullptr},
+        {FSM::GLIDING, "szybowanie", true, &S::HeroGlide},
+        {FSM::WALK_BANANA, "chod_banan", false, nullptr},
+        {FSM::RUN_BANANA, "bieg_normal_banan", false, nullptr},
+        {FSM::SUPER_RUN_BANANA, "super_speed_banan", false, nullptr},
+        {FSM::ESCAPE_RUN, "bieg_szpan", true, nullptr},
+        {FSM::BLOCKED, "idle_kurczak", true, nullptr},
+        {FSM::HIT_BY_RAKE, "grabie_kurczak", false, &S::HeroHitByRake},
+        {FSM::BANGED_BY_BRANCH, "grabie_kurczak", false, &S::HeroHitByBranch},
+        {FSM::TRAPPED, "kurczak_zlapany", true, &S::HeroInTrap},
+        {FSM::IN_FIRE, "ognisko", false, &S::HeroInFire},
+        {FSM::IN_MUD, "bagno", true, &S::HeroInMud},
+        {FSM::FLYING_UP, "podlot", true, &S::HeroFlyUp},
+        {FSM::BULLET, "pocisk", true, nullptr},
+    };
+    const auto heard = [this](const SoundName& cue) {
+        int times = 0;
+        for (const std::string_view file : cue.files()) {
+            times += host.audio.timesPlayed(file.substr(0, file.rfind('.')));
+        }
+        return times;
+    };
+    hero().longJump = false;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.animation);
+        show(row.code == FSM::BULLET ? FSM::RUNNING : FSM::BULLET);
+        advance(500); // the sound player drops a cue that comes too soon after the same one
+        const int before = row.cue ? heard(*row.cue) : 0;
+        show(row.code);
+        EXPECT_EQ(animation(), row.animation);
+        EXPECT_EQ(heroView().skeleton->current(1)->loop, row.looped);
+        EXPECT_EQ(heroView().skeleton->timeScale(), row.code == FSM::DOUBLE_JUMPING ? 1.33 : 1);
+        if (row.cue && !row.cue->files().empty()) {
+            EXPECT_EQ(heard(*row.cue) - before, 1);
+        }
+    }
 }
 
 TEST_F(CharacterViews, AHeldJumpSpreadsTheWingsAndLettingGoFalls) {
