@@ -96,6 +96,21 @@ TEST_F(CharacterViews, EachStateShowsItsOwnAnimationAndIsHeardOnEntry) {
     }
 }
 
+TEST_F(CharacterViews, TheShadowFadesAndShrinksWithHeightAndGoesAtTwelveHundred) {
+    const auto shadowAt = [this](double height) {
+        hero().heightAboveGround = height;
+        show(FSM::RUNNING);
+        const std::vector<Node*> shadows = pictures("par_cien");
+        return shadows.empty() ? Point{0, 0} : Point{shadows[0]->alpha(), shadows[0]->scaleX()};
+    };
+    const Point onTheGround = shadowAt(0);
+    ASSERT_GT(onTheGround.x, 0);
+    const Point halfway = shadowAt(600);
+    EXPECT_NEAR(halfway.x, onTheGround.x / 2, 1e-9);
+    EXPECT_NEAR(halfway.y, onTheGround.y / 2, 1e-9);
+    EXPECT_EQ(shadowAt(1200), (Point{0, 0}));
+}
+
 TEST_F(CharacterViews, AHeldJumpSpreadsTheWingsAndLettingGoFalls) {
     press();
     advance(50);
