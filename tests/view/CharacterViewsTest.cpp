@@ -1,4 +1,7 @@
 #include "app/audio/SoundsEnum.h"
+#include "app/content/Content.h"
+#include "app/content/ContentLoader.h"
+#include "app/content/NpcEntry.h"
 #include "platform/skeleton/Skeleton.h"
 #include "progress/MainModel.h"
 #include "support/CourseTest.h"
@@ -168,6 +171,59 @@ TEST_F(CharacterViews, APursuerMirrorsInPlaceAndCriesOnCue) {
     EXPECT_EQ(host.audio.timesPlayed("BoyCatchesHero"), 1) << "only the warming-up";
     advance(20);
     EXPECT_EQ(host.audio.timesPlayed("BoyCatchesHero"), 2);
+}
+
+TEST_F(CharacterViews, EachPursuerShowsTheAnimationsItsContentNamesForEachState) {
+    for (const auto& [id, entry] : c().cnt->cntNpc->priv) {
+        SCOPED_TRACE(id);
+        const auto view = driver().stage().add<NpcView>(c(), gsc(), id);
+        driver().advanceFrames();
+        const auto shows = [&](FSM::State code) {
+            view->setState(code);
+            const auto* track = view->skeleton->current(1);
+            return track ? track->name() : std::string();
+        };
+        struct Row {
+            FSM::State code;
+            std::optional<std::string> animation;
+        };
+        const bool fox = id == NpcView::NPC_ID_LIS;
+        for (const auto& [code, animation] : {
+                 Row{FSM::WALKING, entry.animationWalk},
+                 Row{FSM::RUNNING, entry.animationRun},
+                 Row{FSM::JUMPING, entry.animationJump},
+                 Row{FSM::SLIDING, entry.animationSlip},
+                 Row{FSM::FAILURE, entry.animationFailure},
+                 Row{FSM::IDLE, entry.animationIdle},
+                 Row{FSM::CATCHING, entry.animationSuccess},
+                 Row{FSM::PUZZLED, fox ? std::nullopt : entry.animationPuzzled},
+                 Row{FSM::PREPARING_TO_ATTACK, entry.animationPrepareToAttack},
+                 Row{FSM::DISAPPEARING, entry.animationRun},
+                 Row{FSM::NPC_IN_BUSH, entry.animationBush},
+             }) {
+            // From a state whose animation is plain to see, and none that is wanted.
+            const FSM::State from = code == FSM::IDLE ? FSM::CATCHING : FSM::IDLE;
+            const std::string before = shows(from);
+            EXPECT_EQ(shows(code), animation.value_or(before)) << static_cast<int>(code);
+        }
+        view->removeFromParent();
+    }
+}
+
+TEST_F(CharacterViews, TheFoxsCriesFollowItsLeapAfterTheirOwnDelays) {
+    const auto fox = driver().stage().add<NpcView>(c(), gsc(), std::string(NpcView::NPC_ID_LIS));
+    driver().advanceFrames();
+    for (const auto& [code, cry, delay] :
+         {std::tuple{FSM::FAILURE, "FoxMissHero", 80}, {FSM::CATCHING, "FoxCatchesHero", 100}}) {
+        fox->setState(FSM::RUNNING);
+        advance(500);
+        const int before = host.audio.timesPlayed(cry);
+        fox->setState(code);
+        advance(delay - 10);
+        EXPECT_EQ(host.audio.timesPlayed(cry), before) << cry;
+        advance(20);
+        EXPECT_EQ(host.audio.timesPlayed(cry), before + 1) << cry;
+    }
 }
 
 TEST_F(CharacterViews, AMaskLostOverNoGroundStillLandsAndItemsGoOncePassed) {
