@@ -103,6 +103,49 @@ TEST_F(SecondChance, LivesCostTheContentsPricesInTurnAndTheLastPriceEverAfter) {
     }
 }
 
+TEST_F(SecondChance, TheHeartBeatsQuickThenSlowUntilTheOfferIsTaken) {
+    runWith(0);
+    getCaught();
+    const SecondChanceButton& button = *nodesOfType<SecondChanceButton>(driver().stage()).at(0);
+    const std::string& heartPicture = c().cnt->cntPowerUp->entries.at(extraLifeId(c())).asset;
+    const Node* heart = nullptr;
+    for (const Node* picture : pictures(heartPicture)) {
+        if (picture->parent() == &button) {
+            heart = picture;
+        }
+    }
+    ASSERT_NE(heart, nullptr);
+    std::vector<Millis> beats;
+    double smallest = 1e9;
+    double largest = 0;
+    double last = heart->scaleX();
+    for (int frame = 0; frame < 90; ++frame) {
+        driver().advanceFrames();
+        const double now = heart->scaleX();
+        if (now > last * 1.05) {
+            beats.push_back(host.clock.millis());
+        }
+        smallest = std::min(smallest, now);
+        largest = std::max(largest, now);
+        last = now;
+    }
+    EXPECT_NEAR(largest / smallest, 1.2, 0.02);
+    // A beat of 0.2 s, then one of 0.5 s, in turn.
+    ASSERT_GE(beats.size(), 3U);
+    for (std::size_t i = 1; i < beats.size(); ++i) {
+        const Millis gap = beats[i] - beats[i - 1];
+        EXPECT_TRUE(std::abs(gap - 200) <= 17 || std::abs(gap - 500) <= 17) << gap;
+        if (i > 1) {
+            EXPECT_NEAR(static_cast<double>(gap + beats[i - 1] - beats[i - 2]), 700, 17);
+        }
+    }
+
+    playOn();
+    const double held = heart->scaleX();
+    advance(500);
+    EXPECT_EQ(heart->scaleX(), held) << "the heart stops with the offer";
+}
+
 TEST_F(SecondChance, LeavingTheStoreBuysNothingOnceTheBoardHasStoppedWaiting) {
     runWith(0);
     getCaught();
