@@ -6,7 +6,9 @@
 #include "view/characters/HeroSubLayer.h"
 #include "view/effects/AirParticle.h"
 #include "view/effects/DustParticle.h"
+#include "view/effects/EffectsLabels.h"
 #include "view/effects/FlightHud.h"
+#include "view/effects/LabelParticle.h"
 #include "view/effects/Sparks.h"
 #include "view/layers/GroundLayer.h"
 #include "world/items/Collectables.h"
@@ -21,8 +23,8 @@ namespace {
 
 class Effects : public CourseTest {
 protected:
-    Effects() {
-        runOnCourse({}, veteran(6));
+    explicit Effects(int level = 6) {
+        runOnCourse({}, veteran(level));
         keepWomanWaiting();
     }
 
@@ -100,6 +102,54 @@ TEST_F(Effects, APowerUpFlashesAndIsNamed) {
     EXPECT_GE(showing<SparkCollectablesParticle>(), 14);
     EXPECT_EQ(showing<SparkGlowParticle>(), 1);
     EXPECT_TRUE(shows("MAGNET"));
+}
+
+/// A player who has everything unlocked, so that every item is what it is.
+class GrabFeedback : public Effects {
+protected:
+    GrabFeedback() : Effects(50) {}
+};
+
+TEST_F(GrabFeedback, APowerUpSparksMoreThanAnyOtherGrabAndGlows) {
+    for (const auto& [id, powerUp] :
+         {std::pair{"Moneta", false}, {"battery", true}, {"Jablko", false}, {"magness", true}}) {
+        SCOPED_TRACE(id);
+        advance(1500); // the last burst has gone
+        runThrough(id);
+        const long sparks = showing<SparkCollectablesParticle>();
+        EXPECT_GE(sparks, powerUp ? 14 : 4);
+        EXPECT_LE(sparks, powerUp ? 16 : 6);
+        EXPECT_EQ(showing<SparkGlowParticle>(), powerUp ? 1 : 0);
+    }
+}
+
+TEST_F(GrabFeedback, EachKindOfItemIsNamedAsItIsGrabbed) {
+    for (const auto& [id, label] : {
+             std::pair{"grenade", "+1 EGGRANADE"},
+             {"snack", "+1 SNACK"},
+             {"banana", "+1 BANANA"},
+             {"npcMask", "+1 MASK"},
+             {"tornado", "+1 TWISTER"},
+             {"Zbuk", "STINKY EGG"},
+             {"Jajko", "+1 EGG"},
+             {"battery", "BATTERY"},
+             {"coins", "DOUBLE COINS"},
+             {"ressurect", ""},
+             {"Jablko", ""},
+             {"Moneta", ""},
+             {"Exp", ""},
+         }) {
+        SCOPED_TRACE(id);
+        advance(1500); // the last label has gone
+        ground().effectsLabels->addLabel(*c().cnt->cntCollectables->getById(id),
+                                         {hero().x + 300, hero().y});
+        driver().advanceFrames();
+        if (*label != 0) {
+            EXPECT_TRUE(shows(label));
+        } else {
+            EXPECT_EQ(showing<LabelParticle>(), 0);
+        }
+    }
 }
 
 TEST_F(Effects, AGoldenEggCountsOnArrivalAndOneStillFlyingIsLostToTheNextRun) {
