@@ -1,3 +1,4 @@
+#include "app/audio/SoundsEnum.h"
 #include "app/content/CollectableEntry.h"
 #include "app/content/ContentObjectsJson.h"
 #include "platform/skeleton/Skeleton.h"
@@ -120,6 +121,29 @@ TEST_F(GrabFeedback, APowerUpSparksMoreThanAnyOtherGrabAndGlows) {
         EXPECT_GE(sparks, powerUp ? 14 : 4);
         EXPECT_LE(sparks, powerUp ? 16 : 6);
         EXPECT_EQ(showing<SparkGlowParticle>(), powerUp ? 1 : 0);
+    }
+}
+
+TEST_F(GrabFeedback, EachKindOfItemIsHeardAsItIsGrabbed) {
+    const auto heard = [this](const SoundName& sound) {
+        int times = 0;
+        for (const std::string_view file : sound.files()) {
+            times += host.audio.timesPlayed(file.substr(0, file.rfind('.')));
+        }
+        return times;
+    };
+    using S = SoundsEnum;
+    for (const auto& [id, sound] : {std::pair{"Moneta", &S::CollGrabbed},
+                                    {"SuperMoneta", &S::CollSuper},
+                                    {"SuperExp", &S::CollSuper},
+                                    {"Jablko", &S::CollFoodGrabbed},
+                                    {"Jajko", &S::CollEggGrabbed},
+                                    {"battery", &S::CollGrabbed}}) {
+        SCOPED_TRACE(id);
+        advance(1500); // the sound player drops a sound that comes too soon after the same one
+        const int before = heard(*sound);
+        runThrough(id);
+        EXPECT_EQ(heard(*sound) - before, 1);
     }
 }
 
