@@ -95,6 +95,41 @@ TEST_F(GameResults, EachFigureCountsUpByItsShareOfWhatIsLeftOneStepEveryThirdFra
     EXPECT_EQ(buttonsFrame - stepFrames.back(), 14);
 }
 
+TEST_F(GameResults, TheShareAndNextButtonsPopInOneAfterAnother) {
+    runOnCourse();
+    giveUpWith(10, 0, 0);
+    awaitButtons();
+    const Millis shown = host.clock.millis();
+    // Each grows for 0.3 s, 0.2 s after the one before.
+    const std::vector<const Node*> buttons{pictures(UiTexturesEnum::FB_IMG).at(0)->parent(),
+                                           pictures(UiTexturesEnum::TWITTER_IMG).at(0)->parent(),
+                                           pictures(UiTexturesEnum::PLAY_IMG).at(0)->parent()};
+    std::vector<Millis> started(buttons.size(), -1);
+    std::vector<Millis> ended(buttons.size(), -1);
+    std::vector<double> last(buttons.size(), 0);
+    while (host.clock.millis() - shown < 1200) {
+        driver().advanceFrames();
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            const double scale = buttons[i]->scaleX();
+            if (started[i] < 0 && scale > 0) {
+                started[i] = host.clock.millis() - shown;
+            }
+            if (scale != last[i]) {
+                ended[i] = host.clock.millis() - shown;
+            }
+            last[i] = scale;
+        }
+    }
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(static_cast<double>(started[i]), 200.0 * static_cast<double>(i), 20);
+        if (i + 1 < buttons.size()) { // Next goes on to pulse
+            EXPECT_NEAR(static_cast<double>(ended[i]), 200.0 * static_cast<double>(i) + 300, 20);
+            EXPECT_NEAR(last[i], 1.4, 1e-9);
+        }
+    }
+}
+
 TEST_F(GameResults, NextPaysOnceHoweverOftenItIsTappedAndALevelUpComesBeforeTheReplay) {
     runOnCourse({1}, veteran(1, 1000));
     giveUpWith(10, 250, 16);
