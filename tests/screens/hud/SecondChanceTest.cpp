@@ -8,6 +8,7 @@
 #include "ui/ItemPictures.h"
 #include "ui/UiTexturesEnum.h"
 #include "ui/buttons/SecondChanceButton.h"
+#include "world/missions/Missions.h"
 
 namespace qv {
 namespace {
@@ -144,6 +145,27 @@ TEST_F(SecondChance, TheHeartBeatsQuickThenSlowUntilTheOfferIsTaken) {
     const double held = heart->scaleX();
     advance(500);
     EXPECT_EQ(heart->scaleX(), held) << "the heart stops with the offer";
+}
+
+TEST_F(SecondChance, EveryOfferJudgesTheMissionsOnWhereARunEnds) {
+    patchContent(host, "missions.json", R"({"missions": [{"id": 1, "type": "FinishGameInArea",
+        "Begin": 0, "End": 100000, "count": 1, "reward": 1, "asset": "JUMP",
+        "description": "END A RUN"}]})");
+    runWith(1000);
+    ASSERT_EQ(gsc().missions->active.size(), 1U);
+    getCaught();
+    EXPECT_EQ(gsc().missions->finishedMissions.size(), 1U);
+    playOn();
+    EXPECT_TRUE(runGoesOn());
+    EXPECT_EQ(gsc().missions->finishedMissions.size(), 1U) << "done, even though the run went on";
+}
+
+TEST_F(SecondChance, TheBoardShowsTheBalanceAsItChanges) {
+    runWith(1234);
+    getCaught();
+    EXPECT_TRUE(shows("1234"));
+    player().addCoins(1);
+    EXPECT_TRUE(shows("1235"));
 }
 
 TEST_F(SecondChance, LeavingTheStoreBuysNothingOnceTheBoardHasStoppedWaiting) {
