@@ -173,6 +173,16 @@ TEST_F(Hud, TheEscapeAndClockButtonsPulseEachAtItsPaceAndActAtTheTouch) {
     EXPECT_FALSE(showsPicture(UiTexturesEnum::CLOCK_BTN_IMG));
 }
 
+TEST_F(Hud, ThePauseButtonWaitsUntilTheTutorialAllowsIt) {
+    boot();
+    startRun();
+    advance(1000);
+    EXPECT_FALSE(showsPicture(UiTexturesEnum::PAUSE_BTN_IMG));
+    run().makePauseVisible();
+    driver().advanceFrames();
+    EXPECT_TRUE(showsPicture(UiTexturesEnum::PAUSE_BTN_IMG));
+}
+
 TEST_F(Hud, MissionBannersWaitForThePauseAndThenTakeTurns) {
     runAt(1);
     advance(2000);
