@@ -1,7 +1,9 @@
+#include "app/content/ContentWorldElements.h"
 #include "platform/Runtime.h"
 #include "platform/display/Quad.h"
 #include "view/WorldViewTest.h"
 #include "view/elements/ClippingableSprite.h"
+#include "view/elements/WorldAssetViewScaled.h"
 #include "view/layers/BlocksSubLayer.h"
 
 #include <set>
@@ -88,6 +90,38 @@ TEST_F(GroundViews, TheWorldIsDrawnInFourteenLayersOfWhichSomeHideWhatIsOutOfSig
         ec().worldView->updateClipBounds();
         EXPECT_EQ(afar->visible(), !layers[i].clipped) << layers[i].name;
         layer.removeChild(*afar);
+    }
+}
+
+TEST_F(GroundViews, ABigPictureGoesUnderItsLayerAndAnyOtherOnTop) {
+    boot(veteran());
+    takeOver();
+    const WorldPicture* shipped = nullptr;
+    for (const WorldElementEntry& element : c().cnt->cntWorldElements->elements) {
+        if (element.mid) {
+            shipped = &*element.mid;
+            break;
+        }
+    }
+    ASSERT_NE(shipped, nullptr);
+    WorldPicture small = *shipped;
+    small.big = false;
+    WorldPicture big = *shipped;
+    big.big = true;
+
+    for (const auto& [layer, target] : {std::pair{GroundLayer::LAY_REAR, ground().rearLayer},
+                                        {GroundLayer::LAY_MIDDLE, ground().middleLayer},
+                                        {GroundLayer::LAY_FRONT, ground().frontLayer}}) {
+        const auto first = std::make_shared<WorldAssetViewScaled>("small", c(), small);
+        const auto under = std::make_shared<WorldAssetViewScaled>("big", c(), big);
+        const auto last = std::make_shared<WorldAssetViewScaled>("small", c(), small);
+        for (const auto& picture : {first, under, last}) {
+            ground().addToLayer(layer, picture);
+        }
+        const std::size_t top = target->numChildren() - 1;
+        EXPECT_EQ(target->childIndex(*under), 0U);
+        EXPECT_EQ(target->childIndex(*first), top - 1);
+        EXPECT_EQ(target->childIndex(*last), top);
     }
 }
 
