@@ -89,6 +89,9 @@ TEST_F(GroundViews, TheWorldIsDrawnInFourteenLayersOfWhichSomeHideWhatIsOutOfSig
         layer.addChild(afar);
         ec().worldView->updateClipBounds();
         EXPECT_EQ(afar->visible(), !layers[i].clipped) << layers[i].name;
+        afar->setX(area().right()); // only touching the edge is in sight
+        ec().worldView->updateClipBounds();
+        EXPECT_TRUE(afar->visible()) << layers[i].name;
         layer.removeChild(*afar);
     }
 }
