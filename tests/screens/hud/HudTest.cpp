@@ -92,6 +92,26 @@ TEST_F(Hud, TheGaugesShowTheWomansLeadAndTheEnergyInTheContentsMeasures) {
                 1e-6);
 }
 
+TEST_F(Hud, ACounterPunchesWhenItsValueChangesAndSettlesInATenth) {
+    runAt(10);
+    stats().coins = 5;
+    driver().advanceFrames();
+    const std::vector<Node*> counter = shownWithText(hud(), "005");
+    ASSERT_EQ(counter.size(), 1U);
+    const Node& number = *counter[0];
+    EXPECT_GT(number.scaleX(), 1.1);
+    EXPECT_LE(number.scaleX(), 1.22);
+    advance(110);
+    EXPECT_EQ(number.scaleX(), 1);
+
+    // The same value again is no news.
+    driver().advanceFrames(3);
+    EXPECT_EQ(number.scaleX(), 1);
+    stats().coins = 6;
+    driver().advanceFrames();
+    EXPECT_GT(number.scaleX(), 1.1);
+}
+
 TEST_F(Hud, PowerUpIconsQueueUpLeftOfTheBarInTheOrderTheyCame) {
     runAt(10);
     HeroPowerUpParams& params = hero().powerUpParams;
