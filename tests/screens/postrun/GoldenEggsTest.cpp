@@ -80,6 +80,20 @@ TEST_F(GoldenEggs, EachEggAndTheNextWindowComeOnTheirOwnDelayAfterTheAction) {
     EXPECT_NEAR(timeUntil([this] { return gameOvers == 2; }), 2100, FRAME) << "the last break";
 }
 
+TEST_F(GoldenEggs, AnEggCanBeDealtWithOnceItHasFlownToTheStand) {
+    fillEggsWith("Exp", 1);
+    openWithEggs(2);
+    ASSERT_TRUE(advanceUntil([this] { return shows("X 1"); }));
+    // It flies for 0.35 s.
+    advance(300);
+    const Point sell = placeOf("SELL FOR 20");
+    driver().tap(sell);
+    EXPECT_EQ(player().getCoins(), BALANCE);
+    advance(50);
+    driver().tap(sell);
+    EXPECT_EQ(player().getCoins(), BALANCE + 20);
+}
+
 TEST_F(GoldenEggs, TheLastEggSoldAtTheContentsPriceEndsTheWindowSoon) {
     patchContent(host, "defaultValues.json", R"({"goldenEggSellValue": 35})");
     fillEggsWith("Exp", 1);
