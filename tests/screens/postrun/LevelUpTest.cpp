@@ -1,3 +1,6 @@
+#include "app/assets/Assets.h"
+#include "app/content/CollectableEntry.h"
+#include "app/content/ContentObjectsJson.h"
 #include "screens/CommonHudComponents.h"
 #include "screens/postrun/PostRunTest.h"
 #include "ui/labels/LabelAloneComp.h"
@@ -43,6 +46,28 @@ TEST_F(LevelUpCeremony, HeadingsFollowWhatResolves) {
 
     celebrate(18);
     EXPECT_THAT(texts(), testing::Not(testing::Contains(testing::StartsWith("NEW "))));
+}
+
+TEST_F(LevelUpCeremony, NewItemsShowJabsFirstAndAPowerUpLarger) {
+    const auto iconOf = [this](const char* id) {
+        const Texture texture =
+            c().assets->getCollectableTex(*c().cnt->cntCollectables->getById(id), true);
+        const std::vector<Node*> shown = shownWithTexture(driver().stage(), texture);
+        EXPECT_EQ(shown.size(), 1U) << id;
+        return shown.empty() ? Rect{} : shown[0]->boundsIn(nullptr);
+    };
+    celebrate(6); // level 7 brings the tornado and the super coin
+    advance(4000);
+    EXPECT_TRUE(shows("NEW ITEMS"));
+    EXPECT_LT(iconOf("tornado").centre().x, iconOf("SuperMoneta").centre().x);
+
+    const auto largerSide = [](const Rect& box) { return std::max(box.width, box.height); };
+    celebrate(2); // level 3 brings an apple
+    advance(4000);
+    const double plain = largerSide(iconOf("Jablko"));
+    celebrate(1); // level 2 brings the speed-up
+    advance(4000);
+    EXPECT_NEAR(largerSide(iconOf("speedUp")) / plain, 1.7, 0.01);
 }
 
 TEST_F(LevelUpCeremony, EachDueLevelHasItsCeremonyInTurnAndTheCallbackFollowsTheLast) {
