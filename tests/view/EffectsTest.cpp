@@ -98,6 +98,32 @@ TEST_F(Effects, ADoubleJumpPushesOffAGlowAndAFanThatBothFade) {
     EXPECT_EQ(showing<SparkParticle>(), 0);
 }
 
+TEST_F(Effects, ADoubleJumpFansItsStreaksDownwardsEvenlyAndTiltsItsGlow) {
+    tap();
+    advance(300);
+    tap();
+    driver().advanceFrames();
+    std::vector<double> angles;
+    for (const SparkDirectionalParticle* streak : nodesOfType<SparkDirectionalParticle>(ground())) {
+        if (streak->visible()) {
+            angles.push_back(streak->rotation());
+        }
+    }
+    ASSERT_GE(angles.size(), 4U);
+    ASSERT_LE(angles.size(), 6U);
+    std::ranges::sort(angles);
+    const auto n = static_cast<double>(angles.size());
+    for (std::size_t i = 0; i < angles.size(); ++i) {
+        EXPECT_NEAR(angles[i], PI * (1 - 1 / n + 0.8 * static_cast<double>(i) / n), 1e-9) << i;
+    }
+    for (const GlowOvalParticle* glow : nodesOfType<GlowOvalParticle>(ground())) {
+        if (glow->visible()) {
+            EXPECT_GE(glow->rotation(), 0.11 * PI);
+            EXPECT_LT(glow->rotation(), 0.17 * PI);
+        }
+    }
+}
+
 TEST_F(Effects, APowerUpFlashesAndIsNamed) {
     runThrough("magness");
     EXPECT_GE(showing<SparkCollectablesParticle>(), 14);
