@@ -114,6 +114,23 @@ TEST_F(CharacterViews, TheShadowFadesAndShrinksWithHeightAndGoesAtTwelveHundred)
     EXPECT_EQ(shadowAt(1200), (Point{0, 0}));
 }
 
+TEST_F(CharacterViews, RunningDownhillTipsTheNoseAndTheShadowMoreAndAJumpSetsThemLevel) {
+    hero().heightAboveGround = 0;
+    show(FSM::RUNNING);
+    for (int frame = 0; frame < 30; ++frame) {
+        hero().x += 100;
+        hero().y += 20;
+        show(FSM::RUNNING);
+    }
+    const double tilt = heroView().skeleton->rotation();
+    const Node& shadow = *pictures("par_cien").at(0);
+    EXPECT_GT(tilt, 0.05) << "clockwise, nose down";
+    EXPECT_NEAR(shadow.rotation() / tilt, 1.2 / 0.85, 1e-9);
+
+    show(FSM::JUMPING);
+    EXPECT_EQ(heroView().skeleton->rotation(), 0);
+}
+
 TEST_F(CharacterViews, AHeldJumpSpreadsTheWingsAndLettingGoFalls) {
     press();
     advance(50);
