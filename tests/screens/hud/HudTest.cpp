@@ -112,6 +112,19 @@ TEST_F(Hud, ACounterPunchesWhenItsValueChangesAndSettlesInATenth) {
     EXPECT_GT(number.scaleX(), 1.1);
 }
 
+TEST_F(Hud, TheShieldShowsBlinkingOverTheEnergyBarWhileItLasts) {
+    runAt(10);
+    ASSERT_TRUE(showsPicture(UiTexturesEnum::HUD_ENERGY_BAR_BACK));
+    EXPECT_THAT(iconsOf(PowerUp::RESSURECT_ID), testing::IsEmpty());
+    run().heroRessurectShieldStart();
+    driver().advanceFrames(5);
+    ASSERT_THAT(iconsOf(PowerUp::RESSURECT_ID), testing::SizeIs(1));
+    EXPECT_NE(iconsOf(PowerUp::RESSURECT_ID)[0]->filter(), nullptr) << "it blinks";
+    run().heroRessurectShieldStop();
+    driver().advanceFrames();
+    EXPECT_THAT(iconsOf(PowerUp::RESSURECT_ID), testing::IsEmpty());
+}
+
 TEST_F(Hud, PowerUpIconsQueueUpLeftOfTheBarInTheOrderTheyCame) {
     runAt(10);
     HeroPowerUpParams& params = hero().powerUpParams;
