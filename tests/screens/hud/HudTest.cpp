@@ -348,6 +348,31 @@ TEST_F(Hud, EachInstructionComesOnItsDelayAndTheFingerTapsItsWay) {
     EXPECT_FALSE(isOnScreen(flyHint));
 }
 
+TEST_F(Hud, TheIntroCloudsFitTheirTextWithRoomToSpare) {
+    runAt(1);
+    TutorialHud& hints = *nodesOfType<TutorialHud>(hud()).at(0);
+    for (const auto& [event, text] :
+         {std::pair{&GameStateToWndMediator::showTutorialIntro_1,
+                    "THIS IS EVIL LADY. \nSHE WILL CHASE YOU\nTRY TO ESCAPE!"},
+          {&GameStateToWndMediator::showTutorialIntro_2,
+           "THIS BAR SHOWS YOU\nHOW FAR AWAY SHE IS."}}) {
+        (run().*event)();
+        driver().advanceFrames();
+        ASSERT_TRUE(shows(text));
+        const auto* field = dynamic_cast<const TextField*>(shownWithText(hints, text).at(0));
+        ASSERT_NE(field, nullptr);
+        const Rect ink = field->textBounds();
+        const Rect cloud = pictures(UiTexturesEnum::CLOUD_TUTORIAL_IMG).at(0)->boundsIn(field);
+        EXPECT_NEAR(cloud.width - ink.width, 140, 1) << text;
+        EXPECT_NEAR(cloud.height - ink.height, 140, 1) << text;
+        EXPECT_TRUE(showsPicture(UiTexturesEnum::ARROW)) << text;
+    }
+    run().showTutorialIntro_3();
+    driver().advanceFrames();
+    EXPECT_FALSE(showsPicture(UiTexturesEnum::CLOUD_TUTORIAL_IMG));
+    EXPECT_FALSE(showsPicture(UiTexturesEnum::ARROW));
+}
+
 TEST_F(Hud, TheRecordBannerTellsTheMetresLeftOrCheersAndGoesAfterTwoSeconds) {
     runAt(10);
     struct Case {
