@@ -18,6 +18,8 @@ void MainModel::init() {
     player.deserializeFromJson(data);
     settings.deserializeFromJson(data);
     store.deserializeFromJson(data);
+    // From here on the records are whole, and the level-ups that the load makes due are saved.
+    saveManager.modelComplete();
     player.afterLoad();
     reportDailyActivity();
 }

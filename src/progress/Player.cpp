@@ -24,9 +24,9 @@ void Player::addCoins(int amount) {
 }
 
 void Player::delCoins(int amount) {
-    if (amount > coins_) {
-        Console::logError("Tried to delete more coins than player has!", amount, coins_);
-        coins_ = 0;
+    if (amount > getCoins()) {
+        Console::logError("Tried to delete more coins than player has!", amount, getCoins());
+        coins_ = arriving_.coins;
         return;
     }
     coins_ -= amount;
@@ -38,6 +38,21 @@ void Player::addExp(int amount) {
     exp = saturatedSum(exp, amount);
 }
 
+void Player::addArrivingCoins(int amount) {
+    // Before the balance grows, so that no one who hears of it sees them.
+    arriving_.coins = saturatedSum(arriving_.coins, amount);
+    addCoins(amount);
+}
+
+void Player::addArrivingExp(int amount) {
+    addExp(amount);
+    arriving_.exp = saturatedSum(arriving_.exp, amount);
+}
+
+void Player::showArrivedExp(int amount) {
+    arriving_.exp = std::max(arriving_.exp - amount, 0);
+}
+
 bool Player::isAtLastLevel() const {
     return levelId >= c.cnt->cntLevelUp->count();
 }
@@ -47,7 +62,7 @@ int Player::nextLevelExp() const {
 }
 
 bool Player::levelUpAvailable() const {
-    return !isAtLastLevel() && nextLevelExp() <= exp;
+    return !isAtLastLevel() && nextLevelExp() <= shownExp();
 }
 
 void Player::levelUp() {

@@ -27,18 +27,38 @@ public:
     /// Coins were gained, and the lifetime total already includes them.
     static constexpr Event<> EVENT_COINS_EARNED{"COINS_EARNED"};
 
+    /// Belongs to the player already, and is saved as such, but the windows after a run are still
+    /// to show it arriving. It is not saved: after a restart everything shows as it stands.
+    struct Arriving {
+        int coins = 0;
+        int exp = 0;
+    };
+
     explicit Player(Context& context);
 
-    int getCoins() const { return coins_; }
+    /// The balance as the windows show it, which is all there is to spend: coins still arriving
+    /// are not in it.
+    int getCoins() const { return coins_ - arriving_.coins; }
     void addCoins(int amount);
     /// Check the balance first: spending more than it holds is an error that empties it.
     void delCoins(int amount);
 
     /// Levels nothing up; that is for whoever asks `levelUpAvailable`.
     void addExp(int amount);
+    /// Credits at once what the windows show arriving later, with `showArrived`.
+    void addArrivingCoins(int amount);
+    void addArrivingExp(int amount);
+    /// Lets the windows show as much of what is arriving as has arrived.
+    void showArrivedExp(int amount);
+    /// Lets the windows show everything as it stands.
+    void showArrived() { arriving_ = {}; }
+    /// The experience as the windows show it.
+    int shownExp() const { return exp - arriving_.exp; }
+
     bool isAtLastLevel() const;
     /// At the last level, the experience that this level itself required.
     int nextLevelExp() const;
+    /// Judged by the experience shown, so that a ceremony waits for what it celebrates to arrive.
     bool levelUpAvailable() const;
     /// One level up: pays its reward, applies its unlocks and saves. Nothing at the last level.
     void levelUp();
@@ -76,6 +96,8 @@ public:
     Names tutorial;
     /// 1 for a hint that is used up; the wall-clock time while a chain of hints is running.
     std::map<std::string, Millis, std::less<>> windowHints;
+    /// Golden eggs found and not yet opened; they wait for the end of the next run.
+    int goldenEggs = 0;
     PowerUpsInventory powerUps;
     MissionsPlayerState missions;
     PlayerStatistics statistics;
@@ -101,7 +123,9 @@ private:
     void readAchievements(const SaveReader& progress);
 
     Context& c;
+    /// All the player owns, and what is saved.
     int coins_ = 0;
+    Arriving arriving_;
 };
 
 } // namespace qv

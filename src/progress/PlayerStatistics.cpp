@@ -42,6 +42,14 @@ void PlayerStatistics::appendToRunSerie(int distance) {
     runSerie_.push_back(distance);
 }
 
+void PlayerStatistics::replaceLastOfRunSerie(int distance) {
+    if (runSerie_.empty()) {
+        runSerie_.push_back(distance);
+    } else {
+        runSerie_.back() = distance;
+    }
+}
+
 void PlayerStatistics::serializeToJson(JsonWriter& player) const {
     JsonWriter stats;
     for (const auto& [key, value] : values_) {

@@ -38,6 +38,8 @@ public:
     const std::vector<int>& runSerie() const { return runSerie_; }
     /// Drops the oldest distance from a full series.
     void appendToRunSerie(int distance);
+    /// For a run that went on after it was counted.
+    void replaceLastOfRunSerie(int distance);
 
     void serializeToJson(JsonWriter& player) const;
     void deserialize(const SaveReader& player);

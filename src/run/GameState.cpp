@@ -10,6 +10,7 @@
 #include "progress/achievements/Achievements.h"
 #include "run/Collision.h"
 #include "run/Physics.h"
+#include "run/RunCredit.h"
 #include "run/hero/HeroState.h"
 #include "run/powerups/PowerUpCollection.h"
 #include "run/pursuers/NpcCollection.h"
@@ -52,6 +53,7 @@ GameState::GameState(Context& context, EngineContext& engineContext)
     gsc.missions = std::make_unique<Missions>(c, ec, gsc);
     gsc.tutorial = std::make_unique<Tutorial>(c, gsc, ec);
     gsc.achievements = std::make_unique<Achievements>(c);
+    credit = std::make_unique<RunCredit>(c, ec, gsc);
 }
 
 GameState::~GameState() = default;
@@ -65,6 +67,7 @@ void GameState::drawSeed() {
 void GameState::init() {
     drawSeed();
     stats.init();
+    credit->init();
     goldenEggDrawMachine->initForWorld(world);
 
     gsc.physics->init();

@@ -8,6 +8,7 @@ namespace qv {
 class Context;
 class EngineContext;
 class GoldenEggShuffler;
+class RunCredit;
 struct WorldContent;
 
 /// The root of the simulation: it makes every part of a run once, and prepares and steps them in a
@@ -31,6 +32,7 @@ public:
     GameStateContext gsc;
     GameStats stats;
     std::unique_ptr<GoldenEggShuffler> goldenEggDrawMachine;
+    std::unique_ptr<RunCredit> credit;
 
 private:
     void drawSeed();

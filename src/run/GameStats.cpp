@@ -54,7 +54,9 @@ GameStats::GameStats(Context& c, GameStateContext& gsc)
 
 void GameStats::init() {
     static_cast<RunCounters&>(*this) = {};
+    eggs = c_.mainModel->player.goldenEggs;
     clock_ = {};
+    counted_.reset();
 }
 
 void GameStats::currDistance(double x) {
@@ -173,23 +175,35 @@ Millis GameStats::getRunTime() const {
 }
 
 void GameStats::updateStatistics() {
-    c_.mainModel->player.statistics.incrementIntValue(PlayerStatsTypes::TIME_PLAYED, getRunTime());
-    recordDistance();
+    const Counted now{*this, getRunTime()};
+    if (counted_ && counted_->counters == now.counters && counted_->runTime == now.runTime) {
+        return;
+    }
+    const Counted before = counted_.value_or(Counted{});
+    c_.mainModel->player.statistics.incrementIntValue(PlayerStatsTypes::TIME_PLAYED,
+                                                      now.runTime - before.runTime);
+    recordDistance(before);
     recordBests();
-    recordTotals();
+    recordTotals(before);
+    counted_ = now;
 }
 
-void GameStats::recordDistance() {
+void GameStats::recordDistance(const Counted& before) {
     PlayerStatistics& lasting = c_.mainModel->player.statistics;
     lasting.setIntValue(PlayerStatsTypes::RUN_LAST_DIST, distance);
-    lasting.incrementIntValue(PlayerStatsTypes::RUN_DIST_TOTAL, distance);
+    lasting.incrementIntValue(PlayerStatsTypes::RUN_DIST_TOTAL,
+                              distance - before.counters.distance);
     gsc_.achievements->update(AchievementTypes::RUN_FOR_X_METRES);
     if (const double runs = lasting.getIntValue(PlayerStatsTypes::RUNS_TOTAL); runs > 0) {
         lasting.setValue(PlayerStatsTypes::RUN_DIST_AVG,
                          lasting.getIntValue(PlayerStatsTypes::RUN_DIST_TOTAL) / runs);
     }
 
-    lasting.appendToRunSerie(distance);
+    if (counted_) {
+        lasting.replaceLastOfRunSerie(distance);
+    } else {
+        lasting.appendToRunSerie(distance);
+    }
     const std::vector<int>& serie = lasting.runSerie();
     const double average =
         std::accumulate(serie.begin(), serie.end(), 0.0) / static_cast<double>(serie.size());
@@ -201,15 +215,16 @@ void GameStats::recordDistance() {
 void GameStats::recordBests() {
     PlayerStatistics& lasting = c_.mainModel->player.statistics;
     const double metre = PIXELS_TO_METERES;
-    lasting.setIntValueIfBigger(PlayerStatsTypes::EGGS_BROKEN, eggs);
+    // The eggs broken are counted one by one as they break, and those still waiting are none.
     lasting.setNumValueIfBigger(PlayerStatsTypes::JUMP_HIGHEST, jumpHighest / metre);
     lasting.setNumValueIfBigger(PlayerStatsTypes::FLIGHT_LONGEST, flightLongest / metre);
     lasting.setNumValueIfBigger(PlayerStatsTypes::FLIGHT_HIGHEST, flightHighest / metre);
 }
 
-void GameStats::recordTotals() {
+void GameStats::recordTotals(const Counted& before) {
     for (const auto& [key, counter] : LIFETIME_TOTALS) {
-        c_.mainModel->player.statistics.incrementIntValue(key, this->*counter);
+        c_.mainModel->player.statistics.incrementIntValue(key, this->*counter -
+                                                                   before.counters.*counter);
     }
     gsc_.achievements->update(AchievementTypes::COLLECT_ELEMS_WITH_MAGNET);
 }

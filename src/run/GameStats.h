@@ -16,6 +16,7 @@ class GameStats final : public RunCounters {
 public:
     GameStats(Context& c, GameStateContext& gsc);
 
+    /// Golden eggs that were left unopened are there again, for the end of this run.
     void init();
     /// Takes the hero's world x after a physics step.
     void currDistance(double x);
@@ -23,7 +24,8 @@ public:
     void timeSpeedUpCut(double cut);
     /// A collectable is taken, `times` times over.
     void grab(const CollectableEntry& record, int times = 1);
-    /// Adds the finished run to the player's lasting statistics.
+    /// Adds the finished run to the player's lasting statistics. Called again, it adds only what
+    /// has changed since: the run may go on after an egg's extra life.
     void updateStatistics();
 
     void timeStart();
@@ -47,17 +49,24 @@ private:
         std::optional<Millis> pauseStartedAt;
     };
 
+    /// What the lasting statistics hold of this run already.
+    struct Counted {
+        RunCounters counters;
+        Millis runTime = 0;
+    };
+
     void speedUp(double metres);
     void slowDown(double metres);
     void applyCollectable(const CollectableEntry& record);
     void eat(const CollectableEntry& food);
-    void recordDistance();
+    void recordDistance(const Counted& before);
     void recordBests();
-    void recordTotals();
+    void recordTotals(const Counted& before);
 
     Context& c_;
     GameStateContext& gsc_;
     RunClock clock_;
+    std::optional<Counted> counted_;
 };
 
 } // namespace qv

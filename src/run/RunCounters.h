@@ -38,6 +38,8 @@ struct RunCounters {
     int batteriesUsed = 0;
     int slowMotionPerformed = 0;
     int secondChanceTimes = 0;
+
+    bool operator==(const RunCounters&) const = default;
 };
 
 } // namespace qv

@@ -14,7 +14,7 @@ BoardWindow::BoardWindow(Context& context, EngineContext& engineContext, Windows
     mainBoard->setScaleY(look.scale.y);
     mainBoard->setPosition((stageWidth() - mainBoard->width()) / 2,
                            (stageHeight() - mainBoard->height()) / 2);
-    addMarginStrip(look.marginAbove, look.marginBelow);
+    addMarginStrip(look);
     if (look.title != nullptr) {
         header = addOnBoard<LabelOnPlankComp>({0.5, 0}, {}, c, c.i18n->tr(look.title));
         header->setScale(look.titleScale);
@@ -38,10 +38,13 @@ std::shared_ptr<TapButton> BoardWindow::addCloseButton(Callback onTap, double sc
     return button;
 }
 
-void BoardWindow::addMarginStrip(double above, double below) {
-    marginStrip_ = std::make_shared<Quad>(STRIP_WIDTH, above + mainBoard->height() + below, 0);
+void BoardWindow::addMarginStrip(const BoardLook& look) {
+    const double width =
+        look.marginBeside > 0 ? mainBoard->width() + 2 * look.marginBeside : STRIP_WIDTH;
+    marginStrip_ =
+        std::make_shared<Quad>(width, look.marginAbove + mainBoard->height() + look.marginBelow, 0);
     marginStrip_->setAlpha(STRIP_ALPHA);
-    placeOnBoard(*marginStrip_, {0.5, 0}, {-STRIP_WIDTH / 2, -above});
+    placeOnBoard(*marginStrip_, {0.5, 0}, {-width / 2, -look.marginAbove});
     addChildAt(marginStrip_, 0);
 }
 

@@ -18,6 +18,8 @@ struct BoardLook {
     /// The room above and below the board that counts when the window is fitted to the stage.
     double marginAbove = 0;
     double marginBelow = marginAbove;
+    /// The same beside the board, which keeps a narrow screen's corners free.
+    double marginBeside = 0;
 };
 
 /// A window on a wooden board in the middle of the stage, with a title plank on its top edge.
@@ -51,7 +53,7 @@ private:
     static constexpr double STRIP_ALPHA = 0.001;
     static constexpr Point CLOSE_BUTTON_OFFSET{-24, 22};
 
-    void addMarginStrip(double above, double below);
+    void addMarginStrip(const BoardLook& look);
 
     std::shared_ptr<Node> marginStrip_;
 };

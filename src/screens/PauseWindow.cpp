@@ -10,6 +10,8 @@
 #include "ui/missions/ActiveMissionComponent.h"
 #include "world/missions/Missions.h"
 
+#include <algorithm>
+
 namespace qv {
 
 PauseWindow::PauseWindow(Context& context, EngineContext& engineContext, WindowsManager& manager)
@@ -28,6 +30,7 @@ double PauseWindow::addButtons() {
         c, [this] { wndMgr.leavePause(); }, UiTexturesEnum::RESUME_IMG);
 
     const std::initializer_list<Node*> row{music_.get(), sound_.get(), retry.get(), resume.get()};
+    makeRoomBelowTitle(row);
     const double pitch = 2 * music_->width();
     double offset = -pitch * static_cast<double>(row.size() - 1) / 2;
     for (Node* button : row) {
@@ -35,6 +38,19 @@ double PauseWindow::addButtons() {
         offset += pitch;
     }
     return music_->bounds().bottom();
+}
+
+void PauseWindow::makeRoomBelowTitle(std::initializer_list<Node*> row) {
+    // Our board's picture is short enough that the row, at its share of the height, would sit
+    // under the title's plank, which hangs below the board's top edge. The board is drawn taller
+    // instead; it is cut to its contents once the missions are in.
+    double tallest = 0;
+    for (const Node* button : row) {
+        tallest = std::max(tallest, button->height());
+    }
+    const double plankHang = header->bounds().bottom() - boardRect().top();
+    const double rowDepth = plankHang + TITLE_CLEARANCE + tallest / 2;
+    stretchBoardTo(std::max(boardRect().bottom(), boardRect().top() + rowDepth / BUTTON_ROW_SHARE));
 }
 
 double PauseWindow::addMissionRows(double top) {

@@ -15,15 +15,17 @@ public:
     void show() override;
 
 private:
-    /// Of the board's natural height.
-    static constexpr double BUTTON_ROW_SHARE = 0.22;
+    /// Of the board's height when the row is placed.
+    static constexpr double BUTTON_ROW_SHARE = 0.16;
     static constexpr double ROWS_DROP = 35;
     static constexpr double ROW_GAP = 2;
     static constexpr double BOTTOM_PADDING = 40;
+    static constexpr double TITLE_CLEARANCE = 12;
 
     /// Each returns the y at which what it added ends.
     double addButtons();
     double addMissionRows(double top);
+    void makeRoomBelowTitle(std::initializer_list<Node*> row);
     void fillMissionDescriptions();
     /// Gives the run up.
     void reload();

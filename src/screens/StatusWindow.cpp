@@ -19,8 +19,13 @@ StatusWindow::StatusWindow(Context& context, EngineContext& engineContext, Windo
 }
 
 void StatusWindow::fillWithText(const std::string& text) {
+    message_->setWidth(MESSAGE_BOX.x);
     message_->setText(text);
+    // Only a message too long for the board is drawn smaller.
     shrinkTextToBox(*message_, MESSAGE_SIZE * c.fonts->getLabelFont().fontSize);
+    message_->setWidth(message_->textBounds().width + MESSAGE_MARGIN);
+    message_->centrePivot();
+    placeOnBoard(*message_, {0.5, 0.5});
 }
 
 void StatusWindow::show() {

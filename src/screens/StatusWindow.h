@@ -16,7 +16,10 @@ public:
 
 private:
     static constexpr double TITLE_DROP = 20;
-    static constexpr Point MESSAGE_BOX{900, 480};
+    // The field is this wide while the text is laid out, and then only as wide as its text and a
+    // margin, centred on the board again.
+    static constexpr Point MESSAGE_BOX{1000, 600};
+    static constexpr double MESSAGE_MARGIN = 50;
     static constexpr double MESSAGE_SIZE = 0.95;
 
     std::shared_ptr<TextField> message_;

@@ -1,7 +1,13 @@
+#include "app/content/CollectableEntry.h"
 #include "app/content/Content.h"
 #include "app/content/ContentAssets.h"
+#include "app/content/ContentObjectsJson.h"
+#include "app/content/DefaultValues.h"
+#include "run/GameStateContext.h"
+#include "run/pursuers/NpcCollection.h"
 #include "support/ContentPatch.h"
 #include "support/GameTest.h"
+#include "world/obstacles/Obstacles.h"
 
 namespace qv {
 namespace {
@@ -36,6 +42,32 @@ TEST_P(ContentReaders, RefusedEntryIsNamedOnceAndLoadingGoesOn) {
     EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::EndsWith(GetParam().complaint)));
 }
 
+TEST_F(PatchedContent, AnEntryThatCannotBeReadLeavesTheRestOfItsList) {
+    patchContent(host, "collectables.json", R"({"collectables": [
+        {"id": "Moneta", "type": "coin", "rarity": 1},
+        {"id": "Exp", "type": "exp", "value": 1, "rarity": 1}]})");
+    launchToContent();
+    const auto& items = *c().cnt->cntCollectables;
+    EXPECT_EQ(items.getById("Moneta"), nullptr);
+    ASSERT_NE(items.getById("Exp"), nullptr);
+    EXPECT_EQ(items.array.size(), 1);
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("Obj.id: Moneta")));
+}
+
+TEST_F(PatchedContent, ARunNamesEachIdOfItsLevelThatResolvesToNothingAndPlaysWithTheRest) {
+    patchContent(host, "levelUp.json", R"({"1": {"collectables": ["Moneta", "Ghost"],
+        "obstacles": ["Phantom", "Skrzynia"], "enemies": ["baba", "nobody", "dzieciak"]}})");
+    boot(veteran(1));
+    startRun();
+    EXPECT_THAT(takeErrors(), testing::UnorderedElementsAre(
+                                  "No collectable with given id in levelUp: Ghost . LevelId: 1",
+                                  "No obstacle with given id in levelUp: Phantom . LevelId: 1",
+                                  "No pursuer with given id in levelUp: nobody . LevelId: 1"));
+    EXPECT_NE(gsc().obstacles->putAnyObstacleAtPoint(0, 0, 0, 1), nullptr);
+    EXPECT_THAT(gsc().npcs->hiddenNpcs, testing::Contains(testing::Pointee(
+                                            testing::Field(&NpcState::baseId, NpcState::BOY_ID))));
+}
+
 TEST_F(PatchedContent, ASurfaceLineIsReadOnlyWhereItHasValues) {
     patchContent(host, "assets.json", R"({"groundShadows": [
         {"groundId": 1, "shadowData": [10, 1, 12, 0]},
@@ -59,6 +91,18 @@ TEST_F(PatchedContent, ASurfaceLineIsReadOnlyWhereItHasValues) {
                                                      "Missing shadow data of ground block: 1"}));
 }
 
+TEST_F(PatchedContent, DefaultsThatMayBeLeftOutTakeTheirBuiltInValues) {
+    patchContent(host, "defaultValues.json",
+                 R"({"pixelToMeter": null, "i18nDir": null, "defaultLang": null, "exp": null})");
+    launchToContent();
+    const DefaultValues& defaults = c().defaults();
+    EXPECT_EQ(defaults.pixelToMeter, 333);
+    EXPECT_EQ(defaults.i18nDir, "media/i18n/");
+    EXPECT_EQ(defaults.defaultLang, "en");
+    EXPECT_EQ(defaults.exp, 0);
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
+}
+
 const FaultyContent FAULTY_CONTENT[] = {
     {"ElementWithoutALayer", "worldElements.json", R"({"elements": ["LABEL", {"id": "Bare"}]})",
      "Holy crap! Obj.id: Bare"},
@@ -76,6 +120,25 @@ const FaultyContent FAULTY_CONTENT[] = {
     {"DoubledMission", "missions.json",
      R"({"missions": [{"id": 7, "type": "Jump"}, {"id": 7, "type": "RunFor"}]})",
      "doubled in content: 7"},
+    {"CoinWithoutValue", "collectables.json",
+     R"({"collectables": ["COINS", {"id": "Moneta", "type": "coin", "rarity": 1}]})",
+     R"(lacks "value" Obj.id: Moneta)"},
+    {"ObstacleWithoutPicture", "obstacles.json",
+     R"({"obstacles": [{"id": "Odd", "runtime": {"action": "block"}}]})",
+     R"(lacks "assets" Obj.id: Odd)"},
+    {"MissionWithoutType", "missions.json",
+     R"({"missions": [{"id": 7, "type": "Jump"}, {"id": 8}]})", R"(lacks "type" Obj.id: 8)"},
+    {"ElementWithoutTexture", "worldElements.json",
+     R"({"elements": [{"id": "Bare", "front": {"pX": 0, "pY": 0}}]})",
+     R"(lacks "tex" Obj.id: Bare)"},
+    {"PhaseWithoutLength", "worldPhases.json",
+     R"({"phases": [{"id": "a", "length": 1, "nextPhase": [{"id": "a", "probPwr": 1}]},
+                    {"id": "b", "nextPhase": [{"id": "a", "probPwr": 1}]}]})",
+     R"(lacks "length" Obj.id: b)"},
+    {"GarmentWithoutPrice", "customizations.json",
+     R"({"customizations": [{"type": "hats", "title": "A", "description": "B", "asset": "c",
+                             "name": "d"}]})",
+     R"(lacks "cost")"},
 };
 
 INSTANTIATE_TEST_SUITE_P(, ContentReaders, testing::ValuesIn(FAULTY_CONTENT),

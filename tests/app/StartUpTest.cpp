@@ -1,14 +1,19 @@
 #include "app/ConsolePanel.h"
 #include "app/GStats.h"
+#include "app/assets/ImageScaled.h"
 #include "app/content/Content.h"
 #include "app/content/DefaultValues.h"
 #include "app/content/Tips.h"
 #include "app/layouts/LayoutsManager.h"
+#include "app/layouts/LoadingPage.h"
 #include "app/splash/SplashLoader.h"
 #include "app/splash/SplashScreen.h"
 #include "platform/display/Image.h"
 #include "platform/host/Analytics.h"
+#include "platform/text/TextField.h"
+#include "screens/WindowsManager.h"
 #include "support/GameTest.h"
+#include "ui/ClippableImage.h"
 
 namespace qv {
 namespace {
@@ -109,7 +114,9 @@ TEST_F(StartUp, BadContentIsNamedAndStopsTheChainBeforeTheSplash) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {"{", "parse error"},
         {R"({"tips": [{"description": "a"}, {}]})", "/tips/1 lacks \"description\""},
-        {R"({"tips": 3})", "/tips must be a list"}};
+        {R"({"tips": 3})", "/tips must be a list"},
+        {R"({"deep": )" + std::string(200'000, '[') + std::string(200'000, ']') + R"(, "tips": 3})",
+         "/tips must be a list"}};
     for (const auto& [text, complaint] : cases) {
         host.files.overlay("content/tip.json", text);
         launch();
@@ -134,6 +141,83 @@ TEST_F(StartUp, TheSplashShowsATipAndItsBarCreepsFromTheLastStep) {
     driver().advanceFrames(10);
     EXPECT_GE(before, 0.3);
     EXPECT_NEAR(splash.shownProgress(), before + 0.02, 1e-9);
+}
+
+TEST_F(StartUp, TheSplashCoversTheScreenWithTheBarAndTipBelowTheLogo) {
+    SplashScreen& splash = launchToSplash();
+    const auto& parts = splash.children();
+    ASSERT_EQ(parts.size(), 6);
+    const Node& theme = *parts[0];
+    const Node& logo = *parts[1];
+    const Node& bar = *parts[2];
+    const auto& band = dynamic_cast<const Container&>(*parts[3]);
+    const auto& shadow = dynamic_cast<const TextField&>(*parts[4]);
+    const auto& tip = dynamic_cast<const TextField&>(*parts[5]);
+    for (const auto& [width, height] : {std::pair{2000.0, 600.0}, {600.0, 1000.0}}) {
+        driver().runtime().resize(static_cast<int>(width), static_cast<int>(height));
+        const double overflow = theme.height() - height;
+        EXPECT_NEAR(std::min(theme.width() - width, theme.height() - height), 0, 1e-6) << width;
+        EXPECT_GE(theme.width(), width - 1e-9);
+        EXPECT_GE(overflow, -1e-9);
+        EXPECT_NEAR(theme.y(), -overflow, 1e-9);
+
+        EXPECT_NEAR(logo.height(), 0.45 * theme.height() - 0.6 * overflow, 1e-6) << width;
+        EXPECT_EQ(logo.scaleX(), logo.scaleY());
+        EXPECT_NEAR(logo.x(), 0.02 * height, 1e-9);
+        EXPECT_NEAR(logo.y(), 0.02 * height, 1e-9);
+
+        EXPECT_NEAR(bar.width(), 0.5 * width, 1e-9);
+        EXPECT_NEAR(bar.x(), width / 4, 1e-9);
+        EXPECT_NEAR(bar.y(), 0.8 * height, 1e-9);
+        EXPECT_EQ(bar.scaleX(), bar.scaleY());
+        EXPECT_NEAR(band.x(), bar.x() + 2, 1e-9);
+        EXPECT_NEAR(band.clipRect()->y, 0.15 * bar.height(), 1e-9);
+        EXPECT_NEAR(band.clipRect()->height, 0.7 * bar.height(), 1e-9);
+        EXPECT_NEAR(band.children().at(0)->width(), bar.width() - 4, 1e-9);
+
+        EXPECT_NEAR(tip.fontSize(), 0.04 * height, 1e-9);
+        EXPECT_LE(tip.width(), 0.9 * width + 5);
+        EXPECT_NEAR(tip.x() + tip.width() / 2, width / 2, 1e-9);
+        EXPECT_NEAR(tip.y(), bar.y() + 1.1 * bar.height(), 1e-9);
+        EXPECT_EQ(shadow.text(), tip.text());
+        EXPECT_EQ(shadow.color(), 0x000000);
+        EXPECT_EQ(shadow.alpha(), 0.5);
+        EXPECT_EQ(shadow.x() - tip.x(), 2);
+        EXPECT_EQ(shadow.y() - tip.y(), 2);
+    }
+}
+
+TEST_F(StartUp, TheSplashFillsItsBarSoonAfterTheEngineIsReadyAndHoldsItBeforeItGoes) {
+    const SplashScreen& splash = launchToSplash();
+    // The window manager joins the scene as the engine reports itself ready.
+    advanceUntil([&] { return c().windowsManager && c().windowsManager->stage(); });
+    const Millis ready = c().clock.millis();
+    advanceUntil([&] { return splash.shownProgress() == 1; });
+    EXPECT_NEAR(c().clock.millis() - ready, 350, 20);
+
+    const Millis full = c().clock.millis();
+    advanceUntil([&] { return !c().isSplashUp(); });
+    EXPECT_NEAR(c().clock.millis() - full, 300, 20);
+}
+
+TEST_F(StartUp, TheTipIsDrawnEvenlyFromTheListAndShownInCapitals) {
+    host.files.overlay("content/tip.json", R"({"tips": [{"description": "Jump now"},
+        {"description": "Fly high"}, {"description": "Run, little one!"}]})");
+    for (const auto& [draw, tip] : {std::pair{0.0, "TIP: JUMP NOW"},
+                                    {0.66, "TIP: FLY HIGH"},
+                                    {0.67, "TIP: RUN, LITTLE ONE!"}}) {
+        host.random.fixed = draw;
+        launchToSplash();
+        EXPECT_TRUE(shows(tip)) << draw;
+    }
+}
+
+TEST_F(StartUp, WhileTheWorldLoadsTheBarCreepsFromThreeTenths) {
+    host.files.hide("media/textures/collision/1.png");
+    const SplashScreen& splash = launchToSplash();
+    advanceUntil([&] { return c().layouts != nullptr; });
+    EXPECT_NEAR(splash.shownProgress(), 0.3, 0.0021);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("collision/1.png")));
 }
 
 TEST_F(StartUp, AnEmptyTipListAndAMissingSoundDoNotStopIt) {
@@ -211,6 +295,66 @@ TEST_F(StartUp, TheLoadingPageStaysForItsWholeDurationEveryTime) {
         EXPECT_NEAR(closedAfter, 700, 20);
         EXPECT_NEAR(c().clock.millis() - start, c().defaults().loadingPageDuration + 300 + 500, 20);
     }
+}
+
+TEST_F(StartUp, TheLoadingPageIrisEasesShutFillsTheEggAtItsPaceAndEasesOpen) {
+    boot();
+    const Millis duration = c().defaults().loadingPageDuration;
+    const Millis shown = c().clock.millis();
+    c().layouts->showLoadingPage([] {});
+    LoadingPage& page = *nodesOfType<LoadingPage>(c()).at(0);
+    std::vector<ImageScaled*> pictures;
+    for (const auto& child : page.children()) {
+        if (auto* picture = dynamic_cast<ImageScaled*>(child.get())) {
+            pictures.push_back(picture);
+        }
+    }
+    const ImageScaled& iris = *pictures.front();
+    const ClippableImage& mask = *nodesOfType<ClippableImage>(page).at(0);
+    const ClippableImage& egg = *nodesOfType<ClippableImage>(page).at(1);
+    const double eggHeight = egg.clipRect()->height;
+    const auto emptied = [&egg] { return egg.clipRect()->y; };
+
+    // Halfway through the closing an ease-out has gone seven eighths of the way from 10 to 0.
+    advance(350);
+    EXPECT_NEAR(iris.scaleXNative(), 1.25, 0.15);
+    EXPECT_FALSE(egg.visible());
+    advance(520);
+    EXPECT_TRUE(egg.visible());
+    EXPECT_GT(mask.alpha(), 0.2);
+    EXPECT_LT(mask.alpha(), 0.95);
+    EXPECT_NEAR(emptied(), 0.9 * eggHeight - 100.0 * 870 / static_cast<double>(duration), 0.5);
+
+    c().layouts->removeLoadingPage();
+    advanceUntil([&] { return emptied() == 0; });
+    EXPECT_EQ(mask.alpha(), 1);
+    EXPECT_NEAR(c().clock.millis() - shown, duration, 20);
+    advance(299);
+    EXPECT_EQ(iris.scaleXNative(), 0);
+    // Halfway through the opening an ease-in has gone an eighth of the way.
+    advance(251);
+    EXPECT_FALSE(egg.visible());
+    EXPECT_NEAR(iris.scaleXNative(), 1.25, 0.15);
+}
+
+TEST_F(StartUp, TheDebugLogColoursEachLevelInAFontThatGrowsWithTheScreen) {
+    host.device.debugger = true;
+    boot();
+    ConsolePanel& panel = *app().consolePanel();
+    Console::logInfo("calm");
+    Console::logWarning("wary");
+    for (const auto& [height, size] : {std::pair{720, 11.0}, {1600, 20.0}}) {
+        driver().runtime().resize(1280, height);
+        Console::logError("cross");
+        std::map<std::string, std::pair<Rgb, double>> lines;
+        for (const TextField* line : nodesOfType<TextField>(panel)) {
+            lines[line->text()] = {line->color(), line->fontSize()};
+        }
+        EXPECT_EQ(lines["calm"], std::pair(Rgb{0xCCCCCC}, size));
+        EXPECT_EQ(lines["wary"], std::pair(Rgb{0xCCAA00}, size));
+        EXPECT_EQ(lines["cross"], std::pair(Rgb{0xCC0000}, size));
+    }
+    EXPECT_THAT(takeErrors(), ElementsAre("cross", "cross"));
 }
 
 TEST_F(StartUp, InADebugBuildAnUncaughtErrorOpensTheLogAndTheGameGoesOn) {

@@ -83,6 +83,33 @@ TEST_F(DesktopServices, ADamagedFileIsKeptAsideAndAFailedWriteIsReported) {
     EXPECT_EQ(host.device.errorLines.size(), 2u);
 }
 
+TEST_F(DesktopServices, AFileThatCannotBeUsedIsNeverWrittenOverButADamagedOneIsMovedLater) {
+    using enum MemoryFiles::Step;
+    const std::string deep = R"({"a": )" + std::string(200'000, '[') + std::string(200'000, ']') +
+                             R"(, "achievements": 3})";
+    struct Case {
+        std::string bytes;
+        std::set<MemoryFiles::Step> failing;
+        const char* fileAfterAScore;
+    };
+    // A folder that cannot be written keeps the file from being moved aside at start.
+    for (const auto& [bytes, failing, fileAfterAScore] :
+         {Case{deep, {}, "gameservice.json.unreadable-1"},
+          Case{R"({"achievements": 3})", {Rename}, "gameservice.json.unreadable-1"},
+          Case{"[]", {Read}, "gameservice.json"}}) {
+        host.files.clearStorage();
+        host.device.errorLines.clear();
+        host.files.store(LocalGameService::FILE_NAME, bytes);
+        host.files.failing = failing;
+        PlayGames& service = startService();
+        EXPECT_EQ(host.device.errorLines.size(), 1u) << fileAfterAScore;
+
+        host.files.failing = {};
+        service.submitScore("Coins", 1);
+        EXPECT_EQ(host.files.stored(fileAfterAScore), bytes);
+    }
+}
+
 TEST_F(DesktopServices, TheRatingPageNeedsAStoreAddress) {
     startService();
     EXPECT_EQ(runtime.host.services.ratingPage, nullptr);

@@ -1,6 +1,8 @@
 #include "platform/core/Numbers.h"
 #include "progress/ProgressTest.h"
 
+#include <nlohmann/json.hpp>
+
 namespace qv {
 
 namespace {
@@ -80,6 +82,7 @@ TEST_F(PlayerModel, DailyActivityCountsFromTheStartThatLastReportedIt) {
     };
     EXPECT_EQ(hourOfReportAfterStartAt(100), 100);
     EXPECT_EQ(hourOfReportAfterStartAt(123), 100);
+    EXPECT_EQ(hourOfReportAfterStartAt(124), 100) << "a day is not more than a day";
     EXPECT_EQ(hourOfReportAfterStartAt(125), 125);
 }
 
@@ -112,6 +115,62 @@ TEST_F(PlayerModel, StatisticsKeepTheirBestAndNeverHoldANumberThatIsNotFinite) {
     stats.setValue(Stats::RUN_DIST_AVG, infinity);
     stats.setValue(Stats::RUN_SERIE_AVG_DIST, NOT_A_NUMBER);
     EXPECT_THAT(player().serializeToJson(), HasSubstr(R"("stats":{"jh":5.5,"rda":0,"rsa":0})"));
+}
+
+TEST_F(PlayerModel, EveryStatisticIsReadFromItsOwnKeyAndWordedForTheProfile) {
+    // A save holding 2 under each key, and the lines that the profile shows for 2 and for 1.
+    const std::tuple<std::string, std::string, std::string> lines[] = {
+        {"rdt", "RUNS TOTAL: 2 RUNS", "RUNS TOTAL: 1 RUN"},
+        {"rdtt", "TOTAL DISTANCE RUN: 2 M", "TOTAL DISTANCE RUN: 1 M"},
+        {"rdl", "LAST RUN DISTANCE: 2 M", "LAST RUN DISTANCE: 1 M"},
+        {"rda", "DISTANCE AVERAGE: 2.00 M", "DISTANCE AVERAGE: 1.00 M"},
+        {"rdb", "BEST RUN: 2 M", "BEST RUN: 1 M"},
+        {"rcb", "MOST COINS COLLECTED: 2 COINS", "MOST COINS COLLECTED: 1 COIN"},
+        {"rcx", "MOST STARS GRABBED: 2 XPS", "MOST STARS GRABBED: 1 XPS"},
+        {"rce", "MOST EGGS COLLECTED: 2 EGGS", "MOST EGGS COLLECTED: 1 EGG"},
+        {"rsa", "AVERAGE SERIE-5 DISTANCE: 2.00 M", "AVERAGE SERIE-5 DISTANCE: 1.00 M"},
+        {"rsb", "BEST SERIE-5: 2.00 M", "BEST SERIE-5: 1.00 M"},
+        {"mst", "MISSIONS DONE: 2 MISSIONS", "MISSIONS DONE: 1 MISSION"},
+        {"msx", "TOTAL STARS FROM MISSIONS: 2 STARS", "TOTAL STARS FROM MISSIONS: 1 STAR"},
+        {"mss", "MISSIONS SKIPPED: 2 MISSIONS", "MISSIONS SKIPPED: 1 MISSION"},
+        {"ct", "TOTAL COINS COLLECTED: 2 COINS", "TOTAL COINS COLLECTED: 1 COIN"},
+        {"cs", "COINS SPENT: 2 COINS", "COINS SPENT: 1 COIN"},
+        {"jt", "TOTAL JUMPS: 2 JUMPS", "TOTAL JUMPS: 1 JUMP"},
+        {"jh", "HIGHEST JUMP: 2.00 M", "HIGHEST JUMP: 1.00 M"},
+        {"ft", "TOTAL FLIGHTS: 2 FLIGHTS", "TOTAL FLIGHTS: 1 FLIGHT"},
+        {"fl", "LONGEST FLIGHT: 2.00 M", "LONGEST FLIGHT: 1.00 M"},
+        {"fh", "HIGHEST FLIGHT: 2.00 M", "HIGHEST FLIGHT: 1.00 M"},
+        {"feat", "FOOD EATEN: 6.45 KG", "FOOD EATEN: 3.23 KG"},
+        {"egb", "EGGS BROKEN: 2 EGGS", "EGGS BROKEN: 1 EGG"},
+        {"tip", "TIME PLAYED TOTAL: 0S", "TIME PLAYED TOTAL: 0S"},
+        {"obo", "HAZARDS OMITTED: 2 HAZARDS", "HAZARDS OMITTED: 1 HAZARD"},
+        {"trt", "TRAPS TRIGGERED: 2 TRAPS", "TRAPS TRIGGERED: 1 TRAP"},
+        {"pljo", "PLATFORMS JUMPED ON: 2 PLATFORMS", "PLATFORMS JUMPED ON: 1 PLATFORM"},
+        {"pltr", "PLANTS TRAMPLED: 2 PLANTS", "PLANTS TRAMPLED: 1 PLANT"},
+        {"jabma", "ENEMIES CHEATED WITH MASK: 2 ENEMIES", "ENEMIES CHEATED WITH MASK: 1 ENEMY"},
+        {"jabba", "BANANAS THROWN: 2 BANANAS", "BANANAS THROWN: 1 BANANA"},
+        {"jabsn", "SNACKES EATEN: 2 SNACKS", "SNACKES EATEN: 1 SNACK"},
+        {"jabhu", "TWISTERS PRODUCED: 2 TWISTERS", "TWISTERS PRODUCED: 1 TWISTER"},
+        {"jabgf", "GRANADES FIRED: 2 GRANADES", "GRANADES FIRED: 1 GRANADE"},
+        {"pus", "SPEED-UP USED: 2 SPEED-UPS", "SPEED-UP USED: 1 SPEED-UP"},
+        {"pumd", "MAGNETS COLLECTED: 2 MAGNETS", "MAGNETS COLLECTED: 1 MAGNET"},
+        {"pumi", "ITEMS MAGNETIZED: 2 ITEMS", "ITEMS MAGNETIZED: 1 ITEM"},
+        {"pucd", "COINS-DOUBLED: 2 X 2 COINS", "COINS-DOUBLED: 1 X 2 COINS"},
+        {"puws", "WORMS SACRIFICED: 2 WORMS", "WORMS SACRIFICED: 1 WORM"},
+        {"pubr", "BATTERIES RECYCLED: 2 BATTERIES", "BATTERIES RECYCLED: 1 BATTERY"},
+        {"pusm", "SLOW MOTION PERFORMED: 2 TIMES", "SLOW MOTION PERFORMED: 1 TIME"},
+        {"pusc", "SECOND CHANCES: 2 TIMES", "SECOND CHANCES: 1 TIME"},
+    };
+    nlohmann::json stats;
+    for (const auto& [key, two, one] : lines) {
+        stats[key] = 2;
+    }
+    startWith(veteran(1, 0, nlohmann::json{{"player", {{"stats", stats}}}}.dump()));
+    const PlayerStatistics& statistics = player().statistics;
+    for (const auto& [key, two, one] : lines) {
+        EXPECT_EQ(statistics.getAsFormattedString(key), two);
+        EXPECT_EQ(statistics.types.getStatName(key, 1), one);
+    }
 }
 
 TEST_F(PlayerModel, StatisticsAreWordedForTheProfile) {

@@ -145,15 +145,47 @@ TEST_F(SaveFile, EachUnreadableFileIsKeptUnderANameOfItsOwn) {
 }
 
 TEST_F(SaveFile, AnUnreadableFileThatCouldNotBeMovedIsStillNotOverwritten) {
-    setSave(veteran(1, 77));
-    const std::string precious = host.files.stored(SaveManager::FILE_NAME);
-    host.files.failing = {MemoryFiles::Step::Read, MemoryFiles::Step::Rename};
+    const std::string precious(48, 'x');
+    host.files.store(SaveManager::FILE_NAME, precious);
+    host.files.failing = {MemoryFiles::Step::Rename};
     start();
     host.files.failing = {};
     model().saveManager.saveData();
 
     EXPECT_EQ(host.files.stored("quorveldb.dat.unreadable-1"), precious);
     EXPECT_THAT(takeErrors(), Contains(HasSubstr("Couldn't move")));
+}
+
+// Another user's run, or a disk that fails now and then, must not look like lost progress.
+TEST_F(SaveFile, AFileThatCannotBeReadIsLeftInPlaceAndNeverSavedOver) {
+    setSave(veteran(5, 77));
+    const std::string precious = host.files.stored(SaveManager::FILE_NAME);
+    host.files.failing = {MemoryFiles::Step::Read};
+    start();
+    EXPECT_FALSE(model().appEverLaunched);
+    EXPECT_EQ(player().levelId, 1);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Couldn't read the save file")));
+
+    host.files.failing = {};
+    player().addCoins(5);
+    model().saveManager.saveData();
+    driver().runtime().exit();
+    EXPECT_EQ(host.files.stored(SaveManager::FILE_NAME), precious);
+    EXPECT_FALSE(host.files.exists(host.files.storagePath("quorveldb.dat.unreadable-1")));
+
+    start();
+    EXPECT_EQ(player().levelId, 5);
+    EXPECT_EQ(player().getCoins(), 77);
+}
+
+// As when memory ran out in the middle of reading the file.
+TEST_F(SaveFile, NothingIsSavedFromAModelThatHasNotFinishedLoading) {
+    startWith(veteran(5, 77));
+    const std::string precious = host.files.stored(SaveManager::FILE_NAME);
+    MainModel unfinished(c());
+    unfinished.saveManager.saveData();
+    EXPECT_EQ(host.files.stored(SaveManager::FILE_NAME), precious);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("did not finish loading")));
 }
 
 TEST_F(SaveFile, ExitSavesWhatListenersHandOverEvenIfOneFails) {

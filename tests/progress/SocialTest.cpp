@@ -1,8 +1,11 @@
+#include "app/content/DefaultValues.h"
 #include "progress/ProgressTest.h"
 #include "progress/social/FbService.h"
 #include "progress/social/LocalNotifications.h"
 #include "progress/social/RateBox.h"
 #include "progress/social/TwitterService.h"
+
+#include <nlohmann/json.hpp>
 
 namespace qv {
 
@@ -25,7 +28,10 @@ protected:
     }
 
     void shareToFeed() {
-        c().fb->postOnWall({250, 12, 40}, [this](bool shared) { answers.push_back(shared); });
+        c().fb->postOnWall({250, 12, 40}, [this](bool shared, const std::string& text) {
+            answers.push_back(shared);
+            message = text;
+        });
     }
 
     void shareMessage() {
@@ -72,6 +78,29 @@ TEST_F(Sharing, APostFollowsTheLoginAndOnlyItsOwnResponseCountsAsShared) {
     kit.granted = FbService::PERMISSIONS;
     shareToFeed();
     EXPECT_THAT(kit.takeCalls(), ElementsAre("POST me/feed publish_actions"));
+}
+
+TEST_F(Sharing, ThePostNamesTheGameOffersToPlayItAndTossesForItsCaption) {
+    kit.loggedIn = true;
+    kit.granted = FbService::PERMISSIONS;
+    std::vector<std::string> captions;
+    for (const double draw : {0.5, 0.51}) {
+        host.random.fixed = draw;
+        shareToFeed();
+        captions.push_back(kit.lastRequest.members.at("caption"));
+    }
+    EXPECT_THAT(captions, ElementsAre("It was a beautiful run - my chicken is incredible!",
+                                      "Make your chicken even better!"));
+
+    const auto& members = kit.lastRequest.members;
+    EXPECT_EQ(members.at("picture"), c().defaults().photo_url);
+    EXPECT_EQ(members.at("message"), "");
+    EXPECT_EQ(members.at("name"), "Quorvel!");
+    EXPECT_THAT(members.at("link"), StartsWith("https://"));
+    EXPECT_EQ(nlohmann::json::parse(members.at("actions")),
+              (nlohmann::json{{"link", members.at("link")}, {"name", "Play now 4 free"}}));
+    EXPECT_EQ(FbService::getShareLinkWithText(c()),
+              "Check this game out: " + c().defaults().shareUrl);
 }
 
 TEST_F(Sharing, EveryFailureOfTheFeedAnswersFalseWithItsReason) {
@@ -142,6 +171,20 @@ TEST_F(ComeBack, FourNoticesWaitExactlyWhileTheGameIsAway) {
                                                  notice(2050, 259200), notice(2051, 432000)));
     const std::string sound = scheduler.scheduled.begin()->second.soundFile;
     EXPECT_TRUE(host.files.exists(host.files.applicationPath(sound)));
+}
+
+TEST_F(ComeBack, EveryNoticeCallsThePlayerBackInTheChickensWordsWithTheLevelUpSound) {
+    host.services.notifications = &scheduler;
+    start();
+    c().notifications->onExit();
+    ASSERT_EQ(scheduler.scheduled.size(), 4u);
+    for (const auto& [id, notice] : scheduler.scheduled) {
+        EXPECT_EQ(notice.title, "Hey! Don't leave me!") << id;
+        EXPECT_EQ(notice.body, "Your chicken hasn't seen you for so long!") << id;
+        EXPECT_EQ(notice.tickerText, "Message from your chicken") << id;
+        EXPECT_TRUE(notice.vibrate && notice.playSound) << id;
+        EXPECT_EQ(notice.soundFile, "media/sounds/UiUpgrade.mp3") << id;
+    }
 }
 
 TEST_F(ComeBack, RatingIsOfferedOnlyOnceItsPageIsPrepared) {

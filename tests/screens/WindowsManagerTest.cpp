@@ -1,5 +1,6 @@
 #include "screens/WindowsManager.h"
 #include "app/layouts/LayoutsManager.h"
+#include "platform/text/TextField.h"
 #include "progress/MainModel.h"
 #include "screens/CommonHudComponents.h"
 #include "screens/DimmingLayer.h"
@@ -25,6 +26,9 @@
 #include "screens/shop/store/StoreWindow.h"
 #include "screens/shop/upgrades/UpgradeWindow.h"
 #include "support/CourseTest.h"
+#include "support/Scene.h"
+#include "ui/MainBoard.h"
+#include "ui/UiTexturesEnum.h"
 #include "ui/buttons/AddCoinsWidget.h"
 #include "ui/labels/LabelAloneComp.h"
 
@@ -233,6 +237,23 @@ TEST_F(Windows, AMessageThatReplacesAnotherGetsItsFullTime) {
     startRun();
 }
 
+TEST_F(Windows, AStatusMessageIsCutToItsTextAndCentredOnTheBoard) {
+    boot(veteran());
+    for (const char* text : {"OK", "NO INTERNET CONNECTION", "YOU NEED TO INSTALL TWITTER APP"}) {
+        manager().enterStatusWindow(text);
+        advance(400);
+        const auto& field =
+            dynamic_cast<const TextField&>(*shownWithText(driver().stage(), text).at(0));
+        EXPECT_NEAR(field.localBounds().width, field.textBounds().width + 50, 0.01) << text;
+        const Point middle = field.boundsIn(nullptr).centre();
+        const Point board =
+            nodesOfType<MainBoard>(only<StatusWindow>()).at(0)->boundsIn(nullptr).centre();
+        EXPECT_NEAR(middle.x, board.x, 0.5) << text;
+        EXPECT_NEAR(middle.y, board.y, 0.5) << text;
+        advance(1500);
+    }
+}
+
 TEST_F(Windows, QuickCoinChangesEndOnTheLastTotalAndPark) {
     boot(veteran());
     CommonHudComponents& counters = *manager().commonComponents;
@@ -259,6 +280,17 @@ TEST_P(FittedWindows, AreCentredAndTakeNineTenthsOfTheLimitingSide) {
     EXPECT_NEAR(std::max(window.width / GetParam(), window.height / 720), 0.9, 0.002);
     EXPECT_NEAR(window.centre().x, GetParam() / 2.0, 1);
     EXPECT_NEAR(window.centre().y, 360, 1);
+}
+
+TEST_P(FittedWindows, ThePausesButtonsStandClearOfItsTitle) {
+    runOnCourse();
+    driver().back();
+    advance(500);
+    const Rect title = shownWithText(driver().stage(), "PAUSE").at(0)->parent()->boundsIn(nullptr);
+    for (const auto* texture : {UiTexturesEnum::MUSIC_ON_IMG, UiTexturesEnum::SOUND_ON_IMG,
+                                UiTexturesEnum::RELOAD_IMG, UiTexturesEnum::RESUME_IMG}) {
+        EXPECT_FALSE(pictures(texture).at(0)->boundsIn(nullptr).intersects(title)) << texture;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(NarrowAndWide, FittedWindows, testing::Values(720, 1680));

@@ -41,6 +41,17 @@ void patchContent(HeadlessHost& host, std::string_view file, std::string_view pa
     });
 }
 
+void patchEntry(HeadlessHost& host, std::string_view file, std::string_view list,
+                std::string_view id, std::string_view patch) {
+    editContent(host, file, [&](nlohmann::json& content) {
+        for (auto& entry : content.at(std::string(list))) {
+            if (entry.is_object() && entry.value("id", "") == id) {
+                entry.merge_patch(nlohmann::json::parse(patch));
+            }
+        }
+    });
+}
+
 void layBareCourse(HeadlessHost& host, const std::vector<int>& route) {
     patchContent(host, "worldPhases.json", R"({
         "settings": {"defaultPhase": "bare"},

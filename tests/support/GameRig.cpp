@@ -35,6 +35,10 @@ bool isReachable(Node& node, Point at) {
     return false;
 }
 
+bool isReachableInTheMiddle(Node* node) {
+    return isReachable(*node, node->boundsIn(nullptr).centre());
+}
+
 } // namespace
 
 std::string GameRig::veteran(int level, int coins, std::string_view more) {
@@ -139,6 +143,14 @@ void GameRig::waitFor(std::string_view text, Millis limit) {
 
 void GameRig::tapText(std::string_view text, std::size_t index) {
     tapWhenSettled([&] { return shownWithText(driver().stage(), text); }, index, text);
+}
+
+bool GameRig::canReachText(std::string_view text) {
+    return std::ranges::any_of(shownWithText(driver().stage(), text), isReachableInTheMiddle);
+}
+
+bool GameRig::canReachPicture(std::string_view texture) {
+    return std::ranges::any_of(pictures(texture), isReachableInTheMiddle);
 }
 
 void GameRig::tapPicture(std::string_view texture, std::size_t index) {

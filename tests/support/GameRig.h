@@ -62,6 +62,9 @@ public:
     /// These wait until the thing shows where a finger can reach it and has stopped sliding. Of
     /// several, `index` counts in drawing order.
     void tapText(std::string_view text, std::size_t index = 0);
+    /// Whether a finger could reach the thing now, still or not.
+    bool canReachText(std::string_view text);
+    bool canReachPicture(std::string_view texture);
     void tapPicture(std::string_view texture, std::size_t index = 0);
 
     /// A spot that no button of the run covers.

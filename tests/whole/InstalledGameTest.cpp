@@ -70,9 +70,9 @@ protected:
         return save.dump();
     }
 
-    void rehearse() {
+    void rehearse(int level = 1) {
         withLocalServices = true;
-        boot(veteran(1, 123, everyMissionFinished()));
+        boot(veteran(level, 123, everyMissionFinished()));
         disk.write(savePath, host.files.stored(SaveManager::FILE_NAME));
         home = landmark(UiTexturesEnum::COMPANY_LOGO);
         startRun();
@@ -118,6 +118,19 @@ protected:
         }
     }
 
+    /// Ends the run in play, given up or caught, and waits for its results.
+    void giveUpForTheResults() {
+        ASSERT_TRUE(eventually([&] {
+            if (retryButton.showsOn(display)) {
+                display.click(retryButton.at);
+            } else if (!results.showsOn(display)) {
+                display.click(pauseButton.at);
+            }
+            return results.showsOn(display) || game->hasEnded();
+        }));
+        waitToSee(results);
+    }
+
     nlohmann::json savedPlayer() {
         return nlohmann::json::parse(
             SaveCipher(host.cipher, host.device).open(disk.read(savePath)))["player"];
@@ -132,6 +145,7 @@ protected:
     Landmark home;
     Landmark pauseButton;
     Landmark retryButton;
+    Landmark results;
 };
 
 TEST_F(InstalledGame, PlaysInAWindowFromAnyFolderAndKeepsItsProgress) {
@@ -164,8 +178,60 @@ TEST_F(InstalledGame, PlaysInAWindowFromAnyFolderAndKeepsItsProgress) {
     game->signal(SIGTERM);
     EXPECT_EQ(game->waitForEnd(), 0);
     EXPECT_EQ(savedPlayer()["stats"][PlayerStatsTypes::RUNS_TOTAL], 2);
-    EXPECT_EQ(savedPlayer()["coins"], 123);
+    EXPECT_EQ(savedPlayer()["coins"],
+              123 + savedPlayer()["stats"].value(PlayerStatsTypes::COINS_COLL_TOTAL, 0));
     EXPECT_EQ(errorStream(), "");
+}
+
+// A run is the player's, on disk, once it has ended, whatever then ends the game.
+TEST_F(InstalledGame, KeepsARunLeftAtItsResultsBySignalOrKill) {
+    ASSERT_NO_FATAL_FAILURE(install());
+    // A level-up would come between the results and the next run.
+    rehearse(4);
+    tapPicture(UiTexturesEnum::RELOAD_IMG);
+    results = landmark(UiTexturesEnum::LEADERBOARD_BUTTON);
+
+    const auto stat = [](const nlohmann::json& player, std::string_view key) {
+        const nlohmann::json stats = player.value("stats", nlohmann::json::object());
+        return stats.value(std::string(key), 0.0);
+    };
+    for (const int signal : {SIGTERM, SIGHUP, SIGKILL}) {
+        SCOPED_TRACE(strsignal(signal));
+        const nlohmann::json before = savedPlayer();
+        startAndTapToPlay();
+        ASSERT_NO_FATAL_FAILURE(keepJumping());
+        ASSERT_NO_FATAL_FAILURE(giveUpForTheResults());
+        game->signal(signal);
+        game->waitForEnd();
+
+        const nlohmann::json after = savedPlayer();
+        EXPECT_EQ(stat(after, PlayerStatsTypes::RUNS_TOTAL),
+                  stat(before, PlayerStatsTypes::RUNS_TOTAL) + 1);
+        EXPECT_GT(stat(after, PlayerStatsTypes::RUN_DIST_TOTAL),
+                  stat(before, PlayerStatsTypes::RUN_DIST_TOTAL));
+        EXPECT_GT(stat(after, PlayerStatsTypes::JUMPS_TOTAL),
+                  stat(before, PlayerStatsTypes::JUMPS_TOTAL));
+        EXPECT_EQ(after["coins"].get<double>() - before["coins"].get<double>(),
+                  stat(after, PlayerStatsTypes::COINS_COLL_TOTAL) -
+                      stat(before, PlayerStatsTypes::COINS_COLL_TOTAL));
+    }
+    EXPECT_EQ(errorStream(), "");
+}
+
+TEST_F(InstalledGame, AHangUpOrTheLossOfTheDisplayEndsItWithTheExitSave) {
+    ASSERT_NO_FATAL_FAILURE(install());
+    rehearse();
+
+    startAndTapToPlay();
+    game->signal(SIGHUP);
+    EXPECT_EQ(game->waitForEnd(), 0);
+    EXPECT_EQ(savedPlayer()["stats"][PlayerStatsTypes::RUNS_TOTAL], 1);
+
+    startAndTapToPlay();
+    display.close();
+    ASSERT_TRUE(game->waitForEnd());
+    EXPECT_EQ(savedPlayer()["stats"][PlayerStatsTypes::RUNS_TOTAL], 2);
+    EXPECT_THAT(errorStream(), testing::HasSubstr("connection to the display was lost"));
 }
 
 } // namespace

@@ -53,6 +53,11 @@ void VirtualDisplay::pressKey(const std::string& key) const {
     xdotool("key " + key);
 }
 
+void VirtualDisplay::close() {
+    server_.signal(SIGKILL);
+    server_.waitForEnd();
+}
+
 void VirtualDisplay::xdotool(const std::string& arguments) const {
     if (ChildProcess(fmt::format("DISPLAY={} exec xdotool {}", name_, arguments)).waitForEnd() !=
         0) {

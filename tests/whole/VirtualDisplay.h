@@ -20,6 +20,8 @@ public:
     Bitmap look(const Rect& area) const;
     void click(Point at) const;
     void pressKey(const std::string& key) const;
+    /// Ends the server, as when a desktop session ends or its connection breaks.
+    void close();
 
 private:
     void xdotool(const std::string& arguments) const;

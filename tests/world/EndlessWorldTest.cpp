@@ -72,6 +72,51 @@ TEST_P(EndlessWorld, StaysConnectedAndInItsBandWithOnlyWhatTheLevelAllows) {
     EXPECT_LT(items().active().size(), 200U);
 }
 
+class BigObstacles : public GeneratorTest {
+protected:
+    bool isOnPlainGround(double x) {
+        for (const BlockGroundElement* block : ground().blocks) {
+            if (block->x <= x && x < block->x + block->endX) {
+                return !block->generatedFromModules;
+            }
+        }
+        return false;
+    }
+};
+
+// A branch needs five free slots before it and mud four, which a phase that tries most of its slots
+// never leaves: such a phase may weigh them as it likes and still lay none.
+TEST_F(BigObstacles, ThePhasesThatAskForThemLayThemOnPlainGround) {
+    constexpr int PLAIN_BLOCKS = 1500;
+    const struct {
+        const char* phase;
+        const char* obstacle;
+        std::size_t fewest;
+    } cases[] = {{"hardcore3", "Konar", 15}, {"flatAndHard", "Bloto", 15}};
+    for (const auto& [phase, obstacle, fewest] : cases) {
+        SCOPED_TRACE(phase);
+        patchContent(host, "worldPhases.json",
+                     R"({"settings": {"defaultPhase": ")" + std::string(phase) + R"("}})");
+        patchEntry(host, "worldPhases.json", "phases", phase, R"({"length": 1000000})");
+        boot(veteran(30));
+        int plainBlocks = 0;
+        // Models are pooled, so a placed one is known by its place.
+        std::set<std::pair<double, double>> laid;
+        for (int next = world().startBlockCount; plainBlocks < PLAIN_BLOCKS; scroll(500)) {
+            for (next = std::max(next, ground().currIdx);
+                 next - ground().currIdx < std::ssize(ground().blocks); ++next) {
+                plainBlocks += !ground().blocks[next - ground().currIdx]->generatedFromModules;
+            }
+            for (const ObstacleElement* placed : gsc().obstacles->obstaclesActive()) {
+                if (placed->cntId == obstacle && isOnPlainGround(placed->x)) {
+                    laid.emplace(placed->x, placed->y);
+                }
+            }
+        }
+        EXPECT_GE(laid.size(), fewest);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(AtLevel, EndlessWorld, testing::Values(1, 10, 30, 50),
                          testing::PrintToStringParamName());
 

@@ -31,6 +31,9 @@ struct Career {
     int slowestMission = 0;
     int slowestMissionRuns = 0;
     int runsWithEmptySlot = 0;
+    int plainBlocks = 0;
+    int branches = 0;
+    int mud = 0;
     int errors = 0;
 };
 
@@ -50,6 +53,9 @@ Career playCareer(const Skill& skill, std::uint64_t seed) {
     }
     std::tie(career.slowestMission, career.slowestMissionRuns) = *std::ranges::max_element(
         player.runsInSlot, {}, [](const auto& mission) { return mission.second; });
+    career.plainBlocks = player.ground.plainBlocks;
+    career.branches = player.ground.branches;
+    career.mud = player.ground.mud;
     career.errors = static_cast<int>(rig.errors().size());
     return career;
 }
@@ -93,6 +99,7 @@ public:
         print("coins_per_100m_on_foot",
               100 * (sumOf(trials, &Trial::coins) - coinsInFlight) / (metres - flown));
         print("coins_per_100m_in_flight", flown > 0 ? 100 * coinsInFlight / flown : 0);
+        printGround(trials);
     }
 
     void clumsy(int level) {
@@ -128,6 +135,7 @@ public:
         print("slowest_mission_runs", slowest.slowestMissionRuns, 0, MOST_RUNS_IN_A_SLOT);
         print("slowest_mission_id", slowest.slowestMission);
         print("runs_with_empty_slot", most(&Career::runsWithEmptySlot));
+        printGround(careers);
         errors_ += sumOf(careers, &Career::errors);
     }
 
@@ -140,6 +148,14 @@ public:
     }
 
 private:
+    /// How often the hero passes a branch and a mud on the blocks that modules did not lay.
+    template <class Item>
+    void printGround(const std::vector<Item>& items) {
+        const double blocks = std::max(1.0, sumOf(items, &Item::plainBlocks));
+        print("branches_per_10000_plain_blocks", 10000 * sumOf(items, &Item::branches) / blocks);
+        print("mud_per_10000_plain_blocks", 10000 * sumOf(items, &Item::mud) / blocks);
+    }
+
     /// Shortest first.
     std::vector<Trial> play(const char* name, const Skill& skill, int level) {
         auto trials = inParallel(seeds_, processes_, [&](int index) {

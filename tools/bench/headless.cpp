@@ -3,6 +3,7 @@
 #include "bench/Figures.h"
 #include "bench/Tally.h"
 #include "platform/desktop/audio/OpenAlAudio.h"
+#include "progress/MainModel.h"
 #include "run/GameState.h"
 #include "run/hero/HeroState.h"
 #include "support/GameRig.h"
@@ -174,11 +175,32 @@ void measureDrawing() {
     printFigure("frame_cpu_ms", frameSeconds * MILLIS_PER_SECOND / (frame / FRAMES_PER_SAMPLE));
 }
 
+/// A save holding this many statistics: the game keeps whatever keys it finds in one.
+std::string saveWithStatistics(int keys) {
+    std::string stats;
+    for (int key = 0; key < keys; ++key) {
+        stats += (key == 0 ? "\"" : ",\"") + std::to_string(key) + "\":" + std::to_string(key);
+    }
+    return GameRig::veteran(BENCH_LEVEL, 0, R"({"player": {"stats": {)" + stats + "}}}");
+}
+
+/// How long the game stands still at a save point.
+void measureSaving() {
+    for (const int keys : {30'000, 100'000}) {
+        GameRig game;
+        game.boot(saveWithStatistics(keys));
+        MainModel& model = *game.c().mainModel;
+        printFigure("save_seconds_" + std::to_string(keys) + "_keys",
+                    cpuSecondsOf([&] { model.saveManager.saveData(); }));
+    }
+}
+
 } // namespace
 } // namespace qv
 
 int main() try {
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    qv::measureSaving();
     qv::measureWork();
     qv::measureDrawing();
     return EXIT_SUCCESS;

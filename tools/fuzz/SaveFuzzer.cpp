@@ -1,6 +1,7 @@
 // Any bytes, as a save file and as the text inside one, load into a model that saves a file which
 // loads again, unchanged and without complaint.
 
+#include "JsonMutator.h"
 #include "progress/MainModel.h"
 #include "support/GameRig.h"
 
@@ -43,4 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game.setSave(bytes);
     qv::checkStoredFile(game);
     return 0;
+}
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size,
+                                               std::size_t room, unsigned seed) {
+    return qv::mutateJson(data, size, room, seed);
 }

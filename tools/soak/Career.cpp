@@ -83,6 +83,7 @@ void Career::playFrame() {
     } else if (ending == Monkey::Ending::Exit || game_.driver().runtime().hasExited()) {
         game_.driver().runtime().exit();
         inspect();
+        ledger_.leave();
         launch();
     }
     game_.driver().renderEveryFrame = frames_ % FRAMES_BETWEEN_PAINTS == 0;

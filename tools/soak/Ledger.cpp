@@ -31,11 +31,48 @@ void Ledger::open() {
     run_ = {};
     jabsUsed_.clear();
     runReplaced_ = ratingOffered_ = false;
-    game_.ec().hudMediator->stateToWnd.listen(GameStateToWndMediator::POWER_UP_USED, *this,
-                                              [this](int id) { ++jabsUsed_[id]; });
+    GameStateToWndMediator& runToWindows = game_.ec().hudMediator->stateToWnd;
+    runToWindows.listen(GameStateToWndMediator::POWER_UP_USED, *this, [this](int id) {
+        ++jabsUsed_[id];
+        if (game_.c().cnt->cntPowerUp->entries.at(id).name == "ressurect") {
+            run_.over = false;
+        }
+    });
+    runToWindows.listen(GameStateToWndMediator::GAME_OVER, *this, [this] { run_.over = true; });
     game_.c().engine->listen(Engine::EVENT_INITIALIZED, *this, [this] { runReplaced_ = true; });
+    run_.eggsCarried = game_.ec().gameState->stats.eggs;
     if (!books_) {
         books_ = takeStock();
+    } else {
+        collectOwed();
+    }
+    owed_.reset();
+}
+
+void Ledger::leave() {
+    if (!books_) {
+        return;
+    }
+    const GameStats& stats = game_.ec().gameState->stats;
+    const bool unpaid = run_.over && !run_.paid;
+    owed_ = Owed{.coins = unpaid ? stats.coins : 0,
+                 .eggs = run_.eggsFound + run_.eggsCarried - run_.eggsOpened,
+                 .exp = game_.player().exp};
+}
+
+void Ledger::collectOwed() {
+    const Owed owed = owed_.value_or(Owed{});
+    owedCoins_ = owed.coins;
+    if (run_.eggsCarried != owed.eggs) {
+        complain_("The eggs left unopened were not kept",
+                  fmt::format("{} of {}", run_.eggsCarried, owed.eggs));
+    }
+    const Player& player = game_.player();
+    // A level that was due is gained as the save is read, and a player is never below its level.
+    const int expected =
+        std::max(owed.exp, game_.c().cnt->cntLevelUp->level(player.levelId).reqExp);
+    if (owed_ && player.exp != expected) {
+        complain_("The experience was not kept", fmt::format("{} became {}", expected, player.exp));
     }
 }
 
@@ -65,14 +102,18 @@ void Ledger::balance(const std::vector<std::string>& windows) {
     ratingOffered_ = ratingOffered_ || lists(windows, "RateWindow");
     run_.eggsOpened += now.eggsBroken - books_->eggsBroken;
 
-    const long expected = books_->coins + rewardsEarned(now) - priceOfGoods(now) -
+    // What a clean exit left owed is there from the first look at the next start.
+    const long owed = std::exchange(owedCoins_, 0);
+    const long expected = books_->coins + owed + rewardsEarned(now) - priceOfGoods(now) -
                           priceOfJabs(now, lists(windows, "JabsInventoryWindow"));
+    report_.counts["coins_owed_over_an_exit"] += owed;
     if (now.coins < 0 || !acceptIncome(now.coins - expected, windows)) {
         complain_("The coins do not add up", fmt::format("{} became {}, and should be {}",
                                                          books_->coins, now.coins, expected));
     }
     if (std::exchange(runReplaced_, false)) {
         closeRun();
+        run_.eggsCarried = game_.ec().gameState->stats.eggs;
     }
     const GameStats& stats = game_.ec().gameState->stats;
     if (stats.coins < run_.coins || (run_.paid && stats.coins != run_.coins)) {
@@ -168,9 +209,9 @@ void Ledger::closeRun() {
     if (run_.coins > 0 && !run_.paid) {
         complain_("A run's coins were never paid", std::to_string(run_.coins));
     }
-    if (run_.eggsOpened != run_.eggsFound) {
+    if (run_.eggsOpened != run_.eggsFound + run_.eggsCarried) {
         complain_("A run's eggs were not each sold or broken once",
-                  fmt::format("{} of {}", run_.eggsOpened, run_.eggsFound));
+                  fmt::format("{} of {}", run_.eggsOpened, run_.eggsFound + run_.eggsCarried));
     }
     run_ = {};
 }

@@ -23,8 +23,11 @@ public:
     Ledger(GameRig& game, Report& report, Complain complain)
         : game_(game), report_(report), complain_(std::move(complain)) {}
 
-    /// The game has been assembled. After a clean exit it must have all that the last one had.
+    /// The game has been assembled. After a clean exit it must have all that the last one had, and
+    /// all that was owed to it.
     void open();
+    /// The game has ended cleanly; it may have left a run's earnings owed.
+    void leave();
     /// The game has crashed: the next one may have whatever was last saved.
     void writeOff() { books_.reset(); }
     /// Accounts for all that has changed since the last call.
@@ -49,10 +52,21 @@ private:
 
     struct RunAccount {
         int coins = 0;
+        /// The run has ended, and has not been revived.
+        bool over = false;
         bool paid = false;
         int eggsFound = 0;
+        /// Left unopened by an earlier game, to be opened after this run.
+        int eggsCarried = 0;
         int eggsOpened = 0;
         std::size_t livesUsed = 0;
+    };
+
+    /// What the next start must hold beyond the books.
+    struct Owed {
+        int coins = 0;
+        int eggs = 0;
+        int exp = 0;
     };
 
     Holdings takeStock() const;
@@ -61,12 +75,15 @@ private:
     long priceOfJabs(const Holdings& now, bool shopping);
     bool acceptIncome(long amount, const std::vector<std::string>& windows);
     void closeRun();
+    void collectOwed();
 
     GameRig& game_;
     Report& report_;
     Complain complain_;
     std::optional<Holdings> books_;
     RunAccount run_;
+    std::optional<Owed> owed_;
+    int owedCoins_ = 0;
     std::map<int, int> jabsUsed_;
     bool runReplaced_ = false;
     bool ratingOffered_ = false;

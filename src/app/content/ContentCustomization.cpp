@@ -1,6 +1,7 @@
 #include "app/content/ContentCustomization.h"
 
 #include "app/Console.h"
+#include "app/content/ContentEntries.h"
 
 namespace qv {
 
@@ -22,7 +23,11 @@ CustomizationEntry CustomizationEntry::fromJson(const Json& json) {
 }
 
 void ContentCustomization::onLoaded(const Json& root) {
-    root.readIfPresent("customizations", customizations);
+    if (root.has("customizations")) {
+        readEntries<CustomizationEntry>(
+            root["customizations"], "ContentCustomization",
+            [this](CustomizationEntry entry) { customizations.push_back(std::move(entry)); });
+    }
     for (const CustomizationEntry& entry : customizations) {
         if (!objsByAssetName.emplace(entry.asset, &entry).second) {
             Console::logError("Customizations' asset names doubled in content:", entry.asset);

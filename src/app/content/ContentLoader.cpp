@@ -19,14 +19,15 @@ void ContentLoader::read(const Callback& done) {
     std::string text;
     try {
         text = c.runtime.host.files.read(filePath);
-    } catch (const FileError&) {
+    } catch (const std::exception&) {
         Console::logError("Can't load content file:", filePath);
         done();
         return;
     }
     try {
         onLoaded(Json::parse(text, filePath));
-    } catch (const FileError& error) {
+    } catch (const std::exception& error) {
+        // Running out of memory on a huge file included.
         Console::logError("Can't parse an JSON file:", error.what());
         return;
     }

@@ -1,6 +1,7 @@
 #include "app/content/ContentMissions.h"
 
 #include "app/Console.h"
+#include "app/content/ContentEntries.h"
 
 namespace qv {
 
@@ -11,7 +12,10 @@ const MissionEntry* ContentMissions::getById(int id) const {
 
 void ContentMissions::onLoaded(const Json& root) {
     root.readIfPresent("maxActiveMissionsAtTime", maxActiveMissionsAtTime);
-    for (const MissionEntry& entry : root.get<std::vector<MissionEntry>>("missions", {})) {
+    if (!root.has("missions")) {
+        return;
+    }
+    readEntries<MissionEntry>(root["missions"], "ContentMissions", [this](MissionEntry entry) {
         const auto [stored, isNew] = missionsById.emplace(entry.id, entry);
         if (isNew) {
             missions.push_back(&stored->second);
@@ -19,7 +23,7 @@ void ContentMissions::onLoaded(const Json& root) {
         } else {
             Console::logError("Missions' ids doubled in content:", entry.id);
         }
-    }
+    });
 }
 
 } // namespace qv

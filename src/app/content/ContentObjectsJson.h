@@ -1,12 +1,14 @@
 #pragma once
 
 #include "app/Console.h"
+#include "app/content/ContentEntries.h"
 #include "app/content/ContentLoader.h"
 
 namespace qv {
 
 /// A content file whose root holds one list of entries, each a struct with a text `id` and a
-/// `fromJson`. Texts in the list are section labels for the authors, and are skipped.
+/// `fromJson`. Texts in the list are section labels for the authors, and are skipped, as are
+/// entries that cannot be read (`readEntries`).
 template <class Entry>
 class ContentObjectsJson : public ContentLoader {
 public:
@@ -31,11 +33,8 @@ protected:
             Console::logError("Json has no", property_, "property!", filePath);
             return;
         }
-        for (const Json& item : root[property_].items()) {
-            if (!item.isText()) {
-                array.push_back(item.as<Entry>());
-            }
-        }
+        readEntries<Entry>(root[property_], filePath,
+                           [this](Entry entry) { array.push_back(std::move(entry)); });
         for (const Entry& entry : array) {
             byId_[entry.id] = &entry;
         }

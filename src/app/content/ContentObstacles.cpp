@@ -1,6 +1,7 @@
 #include "app/content/ContentObstacles.h"
 
 #include "app/Console.h"
+#include "app/content/ContentEntries.h"
 #include "world/obstacles/actions/AirObstacleActionCloud.h"
 #include "world/obstacles/actions/ObstacleActionBlock.h"
 #include "world/obstacles/actions/ObstacleActionBranch.h"
@@ -20,15 +21,12 @@ std::map<std::string, Entry, std::less<>> indexObstacleList(const Json& root, co
     if (!root.has(key)) {
         return index;
     }
-    for (const Json& item : root[key].items()) {
-        if (item.isText()) {
-            continue;
+    readEntries<Entry>(root[key], "ContentObstacles", [&index](Entry entry) {
+        const std::string id = entry.id;
+        if (!index.emplace(id, std::move(entry)).second) {
+            Console::logError("One of obstacle has duplicated id! Obj.id:", id);
         }
-        const auto entry = item.as<Entry>();
-        if (!index.emplace(entry.id, entry).second) {
-            Console::logError("One of obstacle has duplicated id! Obj.id:", entry.id);
-        }
-    }
+    });
     return index;
 }
 

@@ -1,6 +1,7 @@
 #include "app/content/ContentWorldElements.h"
 
 #include "app/Console.h"
+#include "app/content/ContentEntries.h"
 
 namespace qv {
 
@@ -14,11 +15,9 @@ void ContentWorldElements::onLoaded(const Json& root) {
         Console::logError("ContentWorldElements", "WorldElements Json has no elements property!");
         return;
     }
-    for (const Json& item : root["elements"].items()) {
-        if (!item.isText()) {
-            accept(item.as<WorldElementEntry>());
-        }
-    }
+    readEntries<WorldElementEntry>(
+        root["elements"], "ContentWorldElements",
+        [this](WorldElementEntry element) { accept(std::move(element)); });
 }
 
 void ContentWorldElements::accept(WorldElementEntry element) {

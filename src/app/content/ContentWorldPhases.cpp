@@ -1,6 +1,7 @@
 #include "app/content/ContentWorldPhases.h"
 
 #include "app/Console.h"
+#include "app/content/ContentEntries.h"
 
 namespace qv {
 
@@ -10,14 +11,14 @@ void ContentWorldPhases::onLoaded(const Json& root) {
         return;
     }
     std::vector<Json> accepted;
-    for (const Json& item : root["phases"].items()) {
-        const auto phase = item.as<PhaseEntry>();
-        if (phasesById.emplace(phase.id, phase).second) {
-            accepted.push_back(item);
-        } else {
-            Console::logError("Phase duplicated in content:", phase.id);
-        }
-    }
+    readEntries<PhaseEntry>(root["phases"], "ContentWorldPhases",
+                            [&](const PhaseEntry& phase, const Json& item) {
+                                if (phasesById.emplace(phase.id, phase).second) {
+                                    accepted.push_back(item);
+                                } else {
+                                    Console::logError("Phase duplicated in content:", phase.id);
+                                }
+                            });
     for (const Json& item : accepted) {
         readSuccessors(item);
     }

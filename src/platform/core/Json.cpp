@@ -8,19 +8,55 @@
 namespace qv {
 namespace {
 
+// A path deeper than this is shown by its two ends, so that a hostile file cannot fill the log.
+constexpr std::size_t MOST_SHOWN_STEPS = 32;
+
 /// Searches the tree for a value, so that no path has to be carried along while all goes well.
-std::optional<std::string> pathTo(const nlohmann::json& from, const nlohmann::json* wanted) {
-    if (&from == wanted) {
-        return "";
-    }
-    if (from.is_structured()) {
-        for (const auto& member : from.items()) {
-            if (const auto rest = pathTo(member.value(), wanted)) {
-                return "/" + member.key() + *rest;
+/// The walk keeps its own stack: a file may nest deeper than the program's stack would allow.
+/// Nothing is found only for a value of another document, and that is shown as the root.
+std::vector<std::string> pathTo(const nlohmann::json& root, const nlohmann::json* wanted) {
+    struct Step {
+        const nlohmann::json* value;
+        nlohmann::json::const_iterator next;
+        std::size_t index = 0;
+    };
+    const auto stepInto = [](const nlohmann::json& value) {
+        return Step{&value, value.is_structured() ? value.cbegin() : value.cend()};
+    };
+    std::vector<Step> steps{stepInto(root)};
+    while (!steps.empty()) {
+        Step& step = steps.back();
+        if (step.value == wanted) {
+            std::vector<std::string> path;
+            for (auto parent = steps.begin(); parent + 1 != steps.end(); ++parent) {
+                const std::size_t index = parent->index - 1;
+                path.push_back(parent->value->is_object() ? std::prev(parent->next).key()
+                                                          : std::to_string(index));
             }
+            return path;
         }
+        if (!step.value->is_structured() || step.next == step.value->cend()) {
+            steps.pop_back();
+            continue;
+        }
+        const nlohmann::json& inner = *step.next;
+        ++step.next;
+        ++step.index;
+        steps.push_back(stepInto(inner));
     }
-    return std::nullopt;
+    return {};
+}
+
+std::string pathText(const std::vector<std::string>& path) {
+    std::string text;
+    for (std::size_t at = 0; at < path.size(); ++at) {
+        if (path.size() > MOST_SHOWN_STEPS && at == MOST_SHOWN_STEPS / 2) {
+            text += "/..." + std::to_string(path.size() - MOST_SHOWN_STEPS) + " more...";
+            at = path.size() - MOST_SHOWN_STEPS / 2;
+        }
+        text += "/" + path[at];
+    }
+    return text;
 }
 
 } // namespace
@@ -112,7 +148,7 @@ std::vector<std::pair<std::string, Json>> Json::members() const {
 }
 
 void Json::fail(const std::string& reason) const {
-    const std::string path = pathTo(document_->root, value_).value_or("");
+    const std::string path = pathText(pathTo(document_->root, value_));
     throw FileError(document_->file, (path.empty() ? "the root" : path) + " " + reason);
 }
 

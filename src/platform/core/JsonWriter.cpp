@@ -4,61 +4,72 @@
 
 #include <nlohmann/json.hpp>
 
+#include <stdexcept>
+
 namespace qv {
+namespace {
 
-JsonWriter::JsonWriter()
-    : root_(std::make_unique<nlohmann::ordered_json>(nlohmann::ordered_json::value_t::object)) {}
+std::string jsonText(const nlohmann::json& value) {
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
 
-JsonWriter::JsonWriter(JsonWriter&&) noexcept = default;
-
-JsonWriter::~JsonWriter() = default;
+} // namespace
 
 JsonWriter& JsonWriter::flag(std::string_view key, bool value) {
-    member(key) = value;
-    return *this;
+    return put(key, value ? "true" : "false");
 }
 
 JsonWriter& JsonWriter::number(std::string_view key, double value) {
     const auto whole = truncate<std::int64_t>(value);
-    if (static_cast<double>(whole) == value) {
-        member(key) = whole;
-    } else {
-        member(key) = value;
-    }
-    return *this;
+    return put(key, static_cast<double>(whole) == value ? jsonText(whole) : jsonText(value));
 }
 
 JsonWriter& JsonWriter::text(std::string_view key, std::string_view value) {
-    member(key) = value;
-    return *this;
+    return put(key, jsonText(value));
 }
 
 JsonWriter& JsonWriter::null(std::string_view key) {
-    member(key) = nullptr;
-    return *this;
+    return put(key, "null");
 }
 
 JsonWriter& JsonWriter::list(std::string_view key, const std::vector<int>& values) {
-    member(key) = values;
-    return *this;
+    return put(key, jsonText(values));
 }
 
 JsonWriter& JsonWriter::object(std::string_view key, const JsonWriter& value) {
-    member(key) = *value.root_;
-    return *this;
+    return put(key, value.str());
 }
 
 JsonWriter& JsonWriter::parsed(std::string_view key, std::string_view json) {
-    member(key) = nlohmann::ordered_json::parse(json);
-    return *this;
+    // Checking is enough: building a tree with members in order would look up each key linearly.
+    if (!nlohmann::json::accept(json)) {
+        // Parsed again only for the parser's message.
+        [[maybe_unused]] const auto throws = nlohmann::json::parse(json);
+        throw std::invalid_argument("not JSON");
+    }
+    return put(key, std::string(json));
 }
 
 std::string JsonWriter::str() const {
-    return root_->dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    std::string text = "{";
+    for (const auto& [key, value] : members_) {
+        if (text.size() > 1) {
+            text += ',';
+        }
+        text.append(key).append(":").append(value);
+    }
+    return text + "}";
 }
 
-nlohmann::ordered_json& JsonWriter::member(std::string_view key) {
-    return (*root_)[std::string(key)];
+JsonWriter& JsonWriter::put(std::string_view key, std::string value) {
+    std::string name = jsonText(key);
+    if (const auto found = places_.find(name); found != places_.end()) {
+        members_[found->second].second = std::move(value);
+    } else {
+        places_.emplace(name, members_.size());
+        members_.emplace_back(std::move(name), std::move(value));
+    }
+    return *this;
 }
 
 } // namespace qv

@@ -4,6 +4,7 @@
 #include "platform/core/FileError.h"
 #include "platform/desktop/DesktopInput.h"
 #include "platform/desktop/FramePacer.h"
+#include "platform/desktop/OutsideEnds.h"
 
 #include <SDL_events.h>
 #include <malloc.h>
@@ -77,6 +78,7 @@ void DesktopHost::run(Runtime& runtime) {
 
 void DesktopHost::runUntil(Runtime& runtime, const std::function<bool()>& done) {
     DesktopInput input(window_, runtime);
+    OutsideEnds outsideEnds(runtime);
     FramePacer pacer;
     bool wasLoading = false;
     while (!runtime.hasExited()) {
@@ -89,6 +91,7 @@ void DesktopHost::runUntil(Runtime& runtime, const std::function<bool()>& done) 
                 matchVsyncToDisplay();
             }
         }
+        outsideEnds.serve();
         runtime.runTurns();
         const bool loading = hasTurnsWaiting(runtime);
         if (std::exchange(wasLoading, loading) && !loading) {

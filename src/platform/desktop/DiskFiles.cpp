@@ -4,6 +4,7 @@
 #include "platform/desktop/Handle.h"
 
 #include <SDL_filesystem.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,12 +27,34 @@ constexpr const char* NO_FOLDER = "/dev/null";
     throw FileError(path, std::strerror(errno));
 }
 
+[[noreturn]] void failToReach(const std::string& path) {
+    throw FileAccessError(path, std::strerror(errno));
+}
+
 OpenFile openFile(const std::string& path, const char* mode) {
     OpenFile file(std::fopen(path.c_str(), mode));
     if (!file) {
         failWithErrno(path);
     }
     return file;
+}
+
+void makeParentFolder(const std::string& path) {
+    // If the folder cannot be made, opening the file says why.
+    std::error_code ignored;
+    fs::create_directories(fs::path(path).parent_path(), ignored);
+}
+
+/// Takes short writes and interruptions in its stride.
+bool writeAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) {
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(std::max<ssize_t>(written, 0)));
+    }
+    return true;
 }
 
 } // namespace
@@ -76,30 +99,50 @@ std::vector<FolderEntry> DiskFiles::list(const std::string& folder) const {
     return entries;
 }
 
-std::string DiskFiles::read(const std::string& path) const {
+std::uintmax_t DiskFiles::size(const std::string& path) const {
     std::error_code error;
-    const std::uintmax_t size = fs::file_size(path, error);
+    const std::uintmax_t bytes = fs::file_size(path, error);
     if (error) {
-        throw FileError(path, error.message());
+        throw FileAccessError(path, error.message());
     }
-    std::string bytes(size, '\0');
-    if (std::fread(bytes.data(), 1, size, openFile(path, "rb").get()) != size) {
-        throw FileError(path, "could not be read to its end");
+    return bytes;
+}
+
+std::string DiskFiles::read(const std::string& path) const {
+    const OpenFile file(std::fopen(path.c_str(), "rb"));
+    if (!file) {
+        failToReach(path);
+    }
+    std::string bytes(size(path), '\0');
+    if (std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
+        throw FileAccessError(path, "could not be read to its end");
     }
     return bytes;
 }
 
 void DiskFiles::write(const std::string& path, std::string_view bytes) {
-    // If the folder cannot be made, opening the file says why.
-    std::error_code ignored;
-    fs::create_directories(fs::path(path).parent_path(), ignored);
-
+    makeParentFolder(path);
     OpenFile file = openFile(path, "wb");
     const bool written =
         bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1;
     // A full disk may show only when closing writes the last buffer.
     if (!written || std::fclose(file.release()) != 0) {
         failWithErrno(path);
+    }
+}
+
+void DiskFiles::writeNew(const std::string& path, std::string_view bytes) {
+    makeParentFolder(path);
+    constexpr mode_t READ_AND_WRITE = 0666;
+    const int descriptor =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, READ_AND_WRITE);
+    if (descriptor < 0) {
+        failWithErrno(path);
+    }
+    const bool written = writeAll(descriptor, bytes);
+    const int writeError = errno;
+    if (::close(descriptor) != 0 || !written) {
+        throw FileError(path, std::strerror(written ? errno : writeError));
     }
 }
 
@@ -113,6 +156,12 @@ void DiskFiles::sync(const std::string& path) {
 void DiskFiles::rename(const std::string& from, const std::string& to) {
     if (std::rename(from.c_str(), to.c_str()) != 0) {
         failWithErrno(to);
+    }
+}
+
+void DiskFiles::remove(const std::string& path) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+        failWithErrno(path);
     }
 }
 

@@ -18,11 +18,14 @@ public:
     bool exists(const std::string& path) const override;
     bool isFolder(const std::string& path) const override;
     std::vector<FolderEntry> list(const std::string& folder) const override;
+    std::uintmax_t size(const std::string& path) const override;
     std::string read(const std::string& path) const override;
 
     void write(const std::string& path, std::string_view bytes) override;
+    void writeNew(const std::string& path, std::string_view bytes) override;
     void sync(const std::string& path) override;
     void rename(const std::string& from, const std::string& to) override;
+    void remove(const std::string& path) override;
 
 private:
     std::string applicationFolder_;

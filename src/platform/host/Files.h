@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/core/FileError.h"
+
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,7 +14,8 @@ struct FolderEntry {
     bool isFolder = false;
 };
 
-/// The file system. Paths are whole, with "/" between segments; a failure throws `FileError`.
+/// The file system. Paths are whole, with "/" between segments; a failure throws `FileError`, and
+/// `FileAccessError` where a file's bytes could not be had at all.
 class Files {
 public:
     virtual ~Files() = default;
@@ -25,20 +29,34 @@ public:
     virtual bool isFolder(const std::string& path) const = 0;
     /// Sorted by name.
     virtual std::vector<FolderEntry> list(const std::string& folder) const = 0;
+    /// In bytes, without reading them.
+    virtual std::uintmax_t size(const std::string& path) const = 0;
     virtual std::string read(const std::string& path) const = 0;
 
     virtual void write(const std::string& path, std::string_view bytes) = 0;
+    /// Creates a file that is not there yet, not even as a link, so that it can only be our own.
+    virtual void writeNew(const std::string& path, std::string_view bytes) = 0;
     /// Returns once the file's bytes are on the disk.
     virtual void sync(const std::string& path) = 0;
     /// Takes the place of any file at `to`, in one step.
     virtual void rename(const std::string& from, const std::string& to) = 0;
+    /// Removes a file, or a link but not what it leads to. Nothing there is no failure.
+    virtual void remove(const std::string& path) = 0;
 
     /// Gives the file new bytes so that a failure or a crash at any step leaves the old ones.
     void replace(const std::string& path, std::string_view bytes) {
         const std::string temporary = path + ".tmp";
-        write(temporary, bytes);
-        sync(temporary);
-        rename(temporary, path);
+        // Whatever is there is left from a crash, or was put there to have us write elsewhere.
+        remove(temporary);
+        try {
+            writeNew(temporary, bytes);
+            sync(temporary);
+            rename(temporary, path);
+        } catch (const FileError&) {
+            // A full disk would keep what was begun, down to an empty file.
+            removeQuietly(temporary);
+            throw;
+        }
     }
 
     /// Keeps an unreadable file under a name that no other file has, and returns that name.
@@ -49,6 +67,15 @@ public:
                 rename(path, aside);
                 return aside;
             }
+        }
+    }
+
+private:
+    void removeQuietly(const std::string& path) {
+        try {
+            remove(path);
+        } catch (const FileError&) {
+            // The failure that brought us here is the one to report.
         }
     }
 };

@@ -127,14 +127,41 @@ void LocalGameService::load() {
         return;
     }
     try {
+        if (files.size(path_) > MOST_BYTES) {
+            throw FileError(path_, "is far larger than any record of achievements and scores");
+        }
         record_ = Json::parse(files.read(path_), path_).as<GameServiceRecord>();
-    } catch (const FileError& error) {
+    } catch (const FileAccessError& error) {
+        outOfReach_ = true;
+        runtime_.host.device.printError(fmt::format(
+            "{}; the file is left as it is, and not written until the next start", error.what()));
+    } catch (const std::exception& error) {
+        damagedInPlace_ = true;
         runtime_.host.device.printError(
-            fmt::format("{}; the file is kept as {}", error.what(), files.moveAside(path_)));
+            fmt::format("{}; {}", error.what(), moveDamagedFileAside()));
+    }
+}
+
+std::string LocalGameService::moveDamagedFileAside() {
+    try {
+        const std::string aside = runtime_.host.files.moveAside(path_);
+        damagedInPlace_ = false;
+        return "the file is kept as " + aside;
+    } catch (const FileError& error) {
+        return fmt::format("it cannot be moved aside ({}), so it is not written over",
+                           error.what());
     }
 }
 
 void LocalGameService::save() {
+    if (outOfReach_) {
+        return;
+    }
+    if (damagedInPlace_) {
+        if (moveDamagedFileAside(); damagedInPlace_) {
+            return;
+        }
+    }
     try {
         runtime_.host.files.replace(path_, record_.toJson());
     } catch (const FileError& error) {

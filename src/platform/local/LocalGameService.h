@@ -5,6 +5,7 @@
 #include "platform/local/GameServiceRecord.h"
 #include "platform/local/ListScreen.h"
 
+#include <cstdint>
 #include <functional>
 
 namespace qv {
@@ -16,6 +17,8 @@ class Runtime;
 class LocalGameService final : public PlayGames {
 public:
     static constexpr const char* FILE_NAME = "gameservice.json";
+    /// Far beyond the few kilobytes that it writes: a larger file is set aside unread.
+    static constexpr std::uintmax_t MOST_BYTES = 16 * 1024 * 1024;
 
     using CatalogueSource = std::function<GameServiceCatalogue()>;
 
@@ -38,6 +41,9 @@ private:
     ListScreen::Column leaderboardColumn(const GameServiceCatalogue::Leaderboard& board) const;
     void show(std::string title, std::vector<ListScreen::Column> columns);
     void load();
+    /// Says what became of the file.
+    std::string moveDamagedFileAside();
+    /// Never over a file that could not be read, nor over a damaged one that could not be moved.
     void save();
 
     Runtime& runtime_;
@@ -46,6 +52,9 @@ private:
     GameServiceCatalogue catalogue_;
     GameServiceRecord record_;
     std::weak_ptr<ListScreen> screen_;
+    // The achievements and scores may be in a file that this start could not read.
+    bool outOfReach_ = false;
+    bool damagedInPlace_ = false;
 };
 
 } // namespace qv

@@ -217,14 +217,29 @@ Rect Skeleton::boundsUnder(const Matrix& toSpace) const {
     updatePose();
     std::optional<Rect> all;
     for (std::size_t i = 0; i < shown_.size(); ++i) {
-        if (const Attachment* shown = shown_[i]) {
-            const Matrix placing = toSpace * boneToSkeleton_[data_->slots[i].bone] * shown->placing;
-            const Rect one =
-                placing.apply(Rect{0, 0, shown->texture.width(), shown->texture.height()});
-            all = all ? all->united(one) : one;
+        if (const std::optional<Rect> one = shownBoundsUnder(i, toSpace)) {
+            all = all ? all->united(*one) : *one;
         }
     }
     return all.value_or(toSpace.apply(Rect{}));
+}
+
+std::optional<Rect> Skeleton::slotBoundsUnder(std::string_view slot, const Matrix& toSpace) const {
+    const auto index = data_->findSlot(slot);
+    if (!index) {
+        return std::nullopt;
+    }
+    updatePose();
+    return shownBoundsUnder(*index, toSpace);
+}
+
+std::optional<Rect> Skeleton::shownBoundsUnder(std::size_t slot, const Matrix& toSpace) const {
+    const Attachment* shown = shown_[slot];
+    if (shown == nullptr) {
+        return std::nullopt;
+    }
+    const Matrix placing = toSpace * boneToSkeleton_[data_->slots[slot].bone] * shown->placing;
+    return placing.apply(Rect{0, 0, shown->texture.width(), shown->texture.height()});
 }
 
 void Skeleton::draw(Painter& painter) const {

@@ -55,6 +55,9 @@ public:
 
     void advanceTime(double seconds) override;
     Rect boundsUnder(const Matrix& toSpace) const override;
+    /// Where the slot's attachment lies in the present pose; nothing for an unknown slot or one
+    /// that shows nothing.
+    std::optional<Rect> slotBoundsUnder(std::string_view slot, const Matrix& toSpace) const;
     void draw(Painter& painter) const override;
 
 private:
@@ -69,6 +72,7 @@ private:
     };
 
     void choose(std::size_t slot, const Attachment* attachment);
+    std::optional<Rect> shownBoundsUnder(std::size_t slot, const Matrix& toSpace) const;
     void updatePose() const;
     void applyTrack(const Track& track) const;
 

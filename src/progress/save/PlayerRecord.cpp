@@ -79,6 +79,9 @@ std::string Player::serializeToJson() const {
         .text("shoes", shoes.value_or(NOTHING_WORN))
         .object("tutorial", namesToJson(tutorial))
         .object("windowHints", numbersToJson(windowHints));
+    if (goldenEggs > 0) {
+        json.number("goldenEggs", goldenEggs);
+    }
     powerUps.serializeToJson(json);
     missions.serializeToJson(json);
     statistics.serializeToJson(json);
@@ -117,6 +120,7 @@ void Player::deserializeFromJson(const SaveReader& data) {
             windowHints[hint] = truncate<Millis>(*number);
         }
     }
+    goldenEggs = std::max(saved["goldenEggs"].integer().value_or(0), 0);
     powerUps.deserializeFromJson(saved);
     missions.deserializeFromJson(saved);
     statistics.deserialize(saved);

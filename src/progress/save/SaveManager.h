@@ -2,6 +2,7 @@
 
 #include "progress/save/SaveCipher.h"
 
+#include <cstdint>
 #include <string>
 
 namespace qv {
@@ -15,17 +16,24 @@ class SaveReader;
 class SaveManager final {
 public:
     static constexpr const char* FILE_NAME = "quorveldb.dat";
+    /// Thousands of times the largest save that play leads to. A larger file is set aside unread,
+    /// and no larger one is written.
+    static constexpr std::uintmax_t MOST_BYTES = 16 * 1024 * 1024;
 
     SaveManager(Context& context, MainModel& model);
 
-    /// A failure is logged and leaves the previous file as it was.
+    /// A failure is logged and leaves the previous file as it was. Nothing is saved before the
+    /// model has read what it loaded, nor over a file that could not be read at all.
     void saveData();
-    /// Sets the model's `appEverLaunched`. Without a readable file the reader holds nothing, and
-    /// an unreadable one is moved aside first.
+    /// Sets the model's `appEverLaunched`. Without a sound file the reader holds nothing, and a
+    /// damaged one is moved aside first; one that could not be read is left where it is.
     SaveReader loadData();
+    /// The model holds what was loaded, or a new player's values, so it may be saved from now on.
+    void modelComplete() { modelComplete_ = true; }
 
 private:
     SaveReader readFile() const;
+    bool mayWrite();
     void moveUnreadableFileAside();
 
     MainModel& model_;
@@ -34,6 +42,9 @@ private:
     std::string path_;
     // While an unreadable file could not be moved aside, saving would destroy it.
     bool unreadableFileInPlace_ = false;
+    // The player's progress may well be in a file that this start could not read.
+    bool fileOutOfReach_ = false;
+    bool modelComplete_ = false;
 };
 
 } // namespace qv

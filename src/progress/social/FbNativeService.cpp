@@ -5,6 +5,7 @@
 #include "app/Context.h"
 #include "app/GStats.h"
 #include "app/content/DefaultValues.h"
+#include "app/i18n/I18n.h"
 #include "platform/Runtime.h"
 #include "platform/core/JsonWriter.h"
 #include "platform/host/SocialKit.h"
@@ -28,7 +29,8 @@ void FbNativeService::postOnWall(const RunSummary& stats, Answer callback) {
     callback_ = std::move(callback);
     if (!kit_ || !kit_->supportsNetwork()) {
         Console::logInfo("Facebook: Not available");
-        answer(false);
+        // Without any kit, as on a desktop, the tap would otherwise seem to do nothing at all.
+        answer(false, kit_ ? "" : c.i18n->tr(FbService::NO_KIT_TEXT));
         return;
     }
     if (kit_->isLoggedIn() && kit_->isGranted(PERMISSIONS)) {
@@ -116,10 +118,10 @@ void FbNativeService::fail(const std::string& reason) {
     c.gstats->trackEvent("sharing", "facebook_call_failed", reason);
 }
 
-void FbNativeService::answer(bool shared) {
+void FbNativeService::answer(bool shared, const std::string& message) {
     // A copy, since the callback may start another share.
     if (const Answer callback = callback_) {
-        callback(shared);
+        callback(shared, message);
     }
 }
 

@@ -26,7 +26,7 @@ private:
     void onLoggedIn();
     void onResponse(const SocialReport& report);
     void fail(const std::string& reason);
-    void answer(bool shared);
+    void answer(bool shared, const std::string& message = {});
 
     Context& c;
     SocialKit* kit_;

@@ -34,7 +34,9 @@ void TwitterNativeAndroid::postOnWall(const RunSummary& stats, Answer callback) 
     callback_ = std::move(callback);
     if (!kit_ || !kit_->canShowMessageSheet()) {
         Console::logInfo("Twitter: Not available");
-        answer(false, c.i18n->tr("YOU NEED TO INSTALL TWITTER APP"));
+        // Installing an app is no help where there is no kit at all, as on a desktop.
+        answer(false,
+               c.i18n->tr(kit_ ? "YOU NEED TO INSTALL TWITTER APP" : FbService::NO_KIT_TEXT));
         track("twitter", "app_not_installed");
         return;
     }

@@ -1,5 +1,6 @@
 #include "run/pursuers/NpcCollection.h"
 
+#include "app/Console.h"
 #include "app/Context.h"
 #include "app/content/Content.h"
 #include "app/content/ContentLevelUp.h"
@@ -40,7 +41,13 @@ void NpcCollection::init() {
 }
 
 void NpcCollection::createPursuers() {
-    const auto& enemies = c_.cnt->cntLevelUp->level(c_.mainModel->player.levelId).enemies;
+    const int level = c_.mainModel->player.levelId;
+    const auto& enemies = c_.cnt->cntLevelUp->level(level).enemies;
+    for (const std::string& id : enemies) {
+        if (!c_.cnt->cntNpc->priv.contains(id)) {
+            Console::logError("No pursuer with given id in levelUp:", id, ". LevelId:", level);
+        }
+    }
     int lastGameId = 0;
     for (const auto& [id, tuning] : world_.npc) {
         for (int made = 0; made < tuning.count; ++made) {

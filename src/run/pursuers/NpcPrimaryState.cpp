@@ -83,8 +83,9 @@ void NpcPrimaryState::checkBanana() {
 }
 
 void NpcPrimaryState::checkCatch() {
-    // A trap or fire has ended the run already; catching the hero there would end it again.
-    if (hero().fsm->isStopped() || hero().fsm->is(FSM::TORNADO)) {
+    // A hero held in a trap or fire is caught too: the game-over countdown, started once, ends the
+    // run once, and where the trap or fire does not end it, her catch does.
+    if (hero().fsm->is(FSM::CATCHING_BY_PRIM_NPC, FSM::TORNADO)) {
         return;
     }
     const DefaultValues& rules = c.defaults();

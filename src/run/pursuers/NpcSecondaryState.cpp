@@ -15,6 +15,8 @@
 #include "world/ground/Blocks.h"
 #include "world/missions/Missions.h"
 
+#include <utility>
+
 namespace qv {
 
 NpcSecondaryState::NpcSecondaryState(Context& context, GameStateContext& gameStateContext,
@@ -95,12 +97,14 @@ bool NpcSecondaryState::hasLeftTheScene() const {
            x > hero().x + area.width + sizeX;
 }
 
+// Decided once, at the first look after he enters play: a boy who comes in just left of the view is
+// about to run into it, and one who comes in further back may never catch up.
 void NpcSecondaryState::notifyGui() {
-    // The ground begins well left of the view, so a boy is not this near when he enters play.
+    if (std::exchange(notifiedGui_, true)) {
+        return;
+    }
     const double edge = visibleArea().left();
-    if (!notifiedGui_ && !didAttackHero && !isReversed && right() < edge &&
-        right() + sizeX >= edge) {
-        notifiedGui_ = true;
+    if (!isReversed && right() < edge && right() + sizeX >= edge) {
         ec_.hudMediator->stateToWnd.showLeftNpcIndicator();
     }
 }

@@ -166,8 +166,20 @@ void ChickenHouseMenu::showHint() {
         return;
     }
     const Node& row = *upgradeBtnReference_;
-    arrow_->setPosition(row.x() + row.width() / 3, row.y() + ARROW_DROP);
+    const Point tip{row.x() + row.width() / 3, row.y() + ARROW_DROP};
+    arrow_->setPosition(tip.x, tip.y);
+    fitArrowBelow(tip);
     arrow_->startVerticalAnimation();
+}
+
+void ChickenHouseMenu::fitArrowBelow(Point tip) {
+    // The arrow hangs down and to the right of its tip. With all of its swing it must stay on the
+    // screen and clear of the entry below, which a full-sized arrow would reach.
+    const double nextEntryTop = upgradeBtnReference_->bounds().top() + rowCentre(1) - rowCentre(0);
+    const double room = std::min(menuWidth - tip.x, nextEntryTop - tip.y);
+    arrow_->setScale(1);
+    const double reach = arrow_->localBounds().width + AnimatedArrow::SWING_REACH;
+    arrow_->setScale(std::min(1.0, room / reach));
 }
 
 void ChickenHouseMenu::hide() {

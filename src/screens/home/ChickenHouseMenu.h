@@ -36,7 +36,7 @@ private:
     static constexpr double SWITCH_SCALE = 1.35;
     static constexpr double INDICATOR_SCALE = 0.75;
     static constexpr double INDICATOR_TILT = 10 * RADIANS_PER_DEGREE;
-    static constexpr double ARROW_DROP = 60;
+    static constexpr double ARROW_DROP = 30;
     static constexpr double SHOW_SECONDS = 0.5;
     static constexpr double HIDE_SECONDS = 0.3;
 
@@ -55,6 +55,7 @@ private:
     void raise(const Indicator& indicator);
     static void dismiss(const Indicator& indicator);
     void showHint();
+    void fitArrowBelow(Point tip);
     void hideThen(Callback afterHide);
     void onHidden();
     void onBackAreaTouch(const TouchEvent& event);

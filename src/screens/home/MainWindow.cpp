@@ -33,8 +33,11 @@ MainWindow::MainWindow(Context& context, EngineContext& engineContext, WindowsMa
     }
     chickenHouseMenu = add<ChickenHouseMenu>(c, ec, wndMgr, [this] { onMenuClosing(); });
     const double inset = COINS_INSET_SHARE * stageWidth();
-    balance_ = add<AddCoinsWidget>(c, [this] { wndMgr.enterStore(); });
-    balance_->setPosition(inset, inset);
+    const auto balance = add<AddCoinsWidget>(c, [this] { wndMgr.enterStore(); });
+    balance->setPosition(inset, inset);
+    // However full the purse, the balance ends short of the sign's left rope.
+    balance->fitBefore(logo_->leftRopeReach() - BALANCE_CLEARANCE, AddCoinsWidget::SCALE);
+    balance_ = balance;
     arrow_ = add<AnimatedArrow>(c);
 
     for (const auto& refresh : {WndToWndMediator::REFRESH_UPGRADES_INDICATOR,

@@ -33,6 +33,7 @@ private:
     static constexpr double COMPANY_LOGO_SCALE = 0.7;
     static constexpr double GAME_CENTER_INSET = 10;
     static constexpr double COINS_INSET_SHARE = 0.01;
+    static constexpr double BALANCE_CLEARANCE = 20;
     static constexpr double SHIFT_ASIDE_SECONDS = 0.5;
     static constexpr double SHIFT_BACK_SECONDS = 0.6;
     static constexpr double COVER_SECONDS = 0.2;

@@ -9,13 +9,33 @@
 #include "run/GameState.h"
 
 namespace qv {
+namespace {
 
-SwingingLogo::SwingingLogo(Context& context)
-    : Skeleton(
-          context.skeletonAssets->getSkeletonData(context.cnt->cntAtlasNames->priv.logoJsonName)),
-      c(context) {
-    setAnimation(1, "animation", true);
+std::shared_ptr<const SkeletonData> logoData(Context& c) {
+    return c.skeletonAssets->getSkeletonData(c.cnt->cntAtlasNames->priv.logoJsonName);
+}
+
+} // namespace
+
+SwingingLogo::SwingingLogo(Context& context) : Skeleton(logoData(context)), c(context) {
+    setAnimation(1, SWING, true);
     on(TOUCH, this, &SwingingLogo::onTouch);
+    leftRopeSwing_ = measureLeftRope(logoData(context));
+}
+
+Rect SwingingLogo::measureLeftRope(std::shared_ptr<const SkeletonData> data) {
+    Skeleton probe(std::move(data));
+    probe.setAnimation(1, SWING, true);
+    const TrackEntry* swing = probe.current(1);
+    std::optional<Rect> reach;
+    for (double played = 0; swing != nullptr && played <= swing->duration();
+         played += ROPE_SAMPLING) {
+        if (const std::optional<Rect> rope = probe.slotBoundsUnder(LEFT_ROPE, {})) {
+            reach = reach ? reach->united(*rope) : *rope;
+        }
+        probe.advanceTime(ROPE_SAMPLING);
+    }
+    return reach.value_or(Rect{});
 }
 
 void SwingingLogo::start() {

@@ -14,11 +14,21 @@ public:
     void start();
     void stop() { off(ENTER_FRAME, this, &SwingingLogo::swing); }
 
+    /// The leftmost x, in the parent's space, that the sign's left rope reaches over a whole swing.
+    double leftRopeReach() const { return matrix().apply(leftRopeSwing_).left(); }
+
 private:
     static constexpr double MILLIS_PER_ANIMATION_SECOND = 1600;
     static constexpr double SPEED_UP_PER_TOUCH = 0.75;
     /// The share of a speed-up that wears off each frame.
     static constexpr double SPEED_UP_DECAY = 0.015;
+    static constexpr std::string_view SWING = "animation";
+    static constexpr std::string_view LEFT_ROPE = "ropeLeft";
+    /// Seconds of the swing between two looks at the rope: a frame at 60 a second.
+    static constexpr double ROPE_SAMPLING = 1.0 / 60;
+
+    /// Where the left rope goes over one loop of the swing, in the sign's own space.
+    static Rect measureLeftRope(std::shared_ptr<const SkeletonData> data);
 
     void swing();
     void onTouch(const TouchEvent& event);
@@ -26,6 +36,7 @@ private:
     Context& c;
     Millis lastTimeUpdate_ = 0;
     double logoAnimSpeedUp_ = 1;
+    Rect leftRopeSwing_;
 };
 
 } // namespace qv

@@ -39,10 +39,11 @@ constexpr double CAPTION_DEPTH = 160;
 constexpr double CAPTION_SCALE = 0.78;
 constexpr double CAPTION_SHARE = 0.8;
 
-// The plants and the figure lean out from behind the card's lower corners.
+// The plants and the figure lean out from behind the card's lower corners; the figure stands in
+// front of the plants, so that its face shows.
 constexpr Point FLOWER_INSET{25, 25};
 constexpr double FLOWER_LEAN = 35 * RADIANS_PER_DEGREE;
-constexpr Point FIGURE_FOOT{15, -130};
+constexpr Point FIGURE_FOOT{30, 70};
 constexpr double FIGURE_LEAN = -22 * RADIANS_PER_DEGREE;
 
 void plant(Node& picture, Point foot, double lean) {
@@ -66,8 +67,8 @@ SecondChanceCard::SecondChanceCard(Context& c, int firstPrice, Callback onPlayOn
     paper->setPosition((width - paper->width()) / 2, CARD_TOP * height);
     card_ = paper->bounds();
 
-    addPoster();
     addFlowers();
+    addPoster();
     addChild(paper);
     addTitleAndBalance();
     addButtons(firstPrice, std::move(onPlayOn), std::move(onClose));

@@ -10,6 +10,7 @@
 #include "progress/social/FbService.h"
 #include "progress/social/TwitterService.h"
 #include "run/GameState.h"
+#include "run/RunCredit.h"
 #include "run/buses/Mediator.h"
 #include "screens/CommonHudComponents.h"
 #include "screens/WindowsManager.h"
@@ -107,12 +108,7 @@ void GameOverWindow::show() {
     buttons_->setVisible(false);
     card_->countUp([this] { showButtons(); });
     wndMgr.commonComponents->experienceBar->init();
-
-    GameStats& stats = ec.gameState->stats;
-    c.mainModel->player.statistics.setIntValueIfBigger(PlayerStatsTypes::RUN_BEST_EGG,
-                                                       stats.eggsCollected);
     c.mainModel->saveManager.saveData();
-    stats.updateStatistics();
     achievements().update(AchievementTypes::TAKE_X_RUNS);
     c.gstats->trackEvent("ui", "windowShow", "gameOver");
     c.gstats->dispatch();
@@ -162,9 +158,10 @@ void GameOverWindow::moveExpPoint() {
 }
 
 void GameOverWindow::onFinalAnimationEnd() {
+    // The run was credited when it ended; now it has been seen to arrive.
+    ec.gameState->credit->credit();
     Player& player = c.mainModel->player;
-    player.addCoins(ec.gameState->stats.coins);
-    player.addExp(ec.gameState->stats.exp);
+    player.showArrived();
     if (player.levelUpAvailable()) {
         hide();
     } else {
@@ -183,8 +180,9 @@ void GameOverWindow::openServiceScreen(void (Achievements::*open)(), const char*
 
 void GameOverWindow::postOnFb() {
     if (checkOnline() && fbBtn_->beginAttempt()) {
-        c.fb->postOnWall(summary(),
-                         guarded([this](bool shared) { onShareAnswer(*fbBtn_, shared); }));
+        c.fb->postOnWall(summary(), guarded([this](bool shared, const std::string& message) {
+                             onShareAnswer(*fbBtn_, shared, message);
+                         }));
     }
 }
 

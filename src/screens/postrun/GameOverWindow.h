@@ -11,8 +11,9 @@ class ResultsCard;
 class ShareButton;
 struct RunSummary;
 
-/// The last window after a run. It shows the results and offers to share them; Next hands the
-/// coins and the experience to the player and leads on to a level-up or to the next run.
+/// The last window after a run. It shows the results and offers to share them; Next shows the
+/// coins and the experience, which the player has had since the run ended, going to the player,
+/// and leads on to a level-up or to the next run.
 class GameOverWindow final : public BoardWindow {
 public:
     GameOverWindow(Context& context, EngineContext& engineContext, WindowsManager& manager);

@@ -16,6 +16,7 @@
 #include "progress/MainModel.h"
 #include "progress/achievements/Achievements.h"
 #include "run/GameState.h"
+#include "run/RunCredit.h"
 #include "run/buses/Mediator.h"
 #include "run/powerups/PowerUpCollection.h"
 #include "screens/WindowsManager.h"
@@ -123,6 +124,7 @@ void GoldenEggsWindow::sellEgg() {
         c.timers.after(steps_, SALE_TIME, [this] { callGameOver(); });
     }
     ec.gameState->gsc.achievements->update(AchievementTypes::SELL_STACK_OF_EGGS);
+    ec.gameState->credit->credit();
 }
 
 void GoldenEggsWindow::breakEgg() {
@@ -140,6 +142,7 @@ void GoldenEggsWindow::breakEgg() {
     stats().grab(*reward, drawn->amount);
     goOnAfter(*reward);
     ec.gameState->gsc.achievements->update(AchievementTypes::BREAK_X_EGGS);
+    ec.gameState->credit->credit();
 }
 
 void GoldenEggsWindow::goOnAfter(const CollectableEntry& reward) {

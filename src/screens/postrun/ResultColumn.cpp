@@ -29,9 +29,10 @@ ResultColumn::ResultColumn(Context& context, const std::string& caption, std::st
     setValue(0);
 }
 
-void ResultColumn::reset() {
+void ResultColumn::reset(int record) {
+    record_ = record;
     newRecord_->setVisible(false);
-    lastRecord_->setText(c.i18n->tr("RECORD: %0", record()));
+    lastRecord_->setText(c.i18n->tr("RECORD: %0", record_));
     lastRecord_->setVisible(true);
     setValue(0);
 }
@@ -47,6 +48,12 @@ void ResultColumn::layOutValue() {
     valueLabel_->setX(-iconRoom / 2);
     icon_->setPosition(valueLabel_->bounds().right() + iconRoom - icon_->width() / 2,
                        VALUE_Y + ICON_OFFSET.y);
+    placeBadge();
+}
+
+void ResultColumn::placeBadge() {
+    // Beside the icon wherever the number puts it, also once the number has been paid out.
+    newRecord_->setPosition(icon_->bounds().right() + BADGE_GAP, VALUE_Y);
 }
 
 void ResultColumn::pop() {
@@ -64,18 +71,13 @@ bool ResultColumn::isSettled() const {
 }
 
 void ResultColumn::checkRecord() {
-    if (value_ <= record()) {
+    if (value_ <= record_) {
         return;
     }
-    c.mainModel->player.statistics.setIntValue(recordKey_, value_);
-    const double settledWidth = valueLabel_->localBounds().width + ICON_OFFSET.x + icon_->width();
-    newRecord_->setPosition(settledWidth / 2 + BADGE_GAP, VALUE_Y);
+    c.mainModel->player.statistics.setIntValueIfBigger(recordKey_, value_);
+    placeBadge();
     addChild(newRecord_);
     newRecord_->setVisible(true);
-}
-
-int ResultColumn::record() const {
-    return c.mainModel->player.statistics.getIntValue(recordKey_);
 }
 
 } // namespace qv

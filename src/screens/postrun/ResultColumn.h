@@ -17,8 +17,8 @@ public:
     ResultColumn(Context& context, const std::string& caption, std::string_view icon,
                  std::string_view recordKey);
 
-    /// Shows 0 over the record as it stands.
-    void reset();
+    /// Shows 0 over the record that the run is measured against.
+    void reset(int record);
     int value() const { return value_; }
     void setValue(int value);
 
@@ -29,6 +29,7 @@ public:
 
     /// Stores a value that beats the record, and shows the badge.
     void checkRecord();
+    std::string_view recordKey() const { return recordKey_; }
 
 private:
     static constexpr double CAPTION_SCALE = 0.7;
@@ -43,12 +44,13 @@ private:
     static constexpr double BADGE_TILT = 0.06 * PI;
     static constexpr double BADGE_GAP = 90;
 
-    int record() const;
     void layOutValue();
+    void placeBadge();
 
     Context& c;
     std::string_view recordKey_;
     int value_ = 0;
+    int record_ = 0;
     std::shared_ptr<LabelAloneComp> valueLabel_;
     std::shared_ptr<Node> icon_;
     std::shared_ptr<LabelAloneComp> lastRecord_;

@@ -8,6 +8,7 @@
 #include "progress/PlayerStatsTypes.h"
 #include "progress/achievements/Achievements.h"
 #include "run/GameState.h"
+#include "run/RunCredit.h"
 #include "screens/postrun/ResultColumn.h"
 #include "ui/UiTexturesEnum.h"
 
@@ -16,7 +17,7 @@
 
 namespace qv {
 
-ResultsCard::ResultsCard(Context& context, GameState& run) : c(context) {
+ResultsCard::ResultsCard(Context& context, GameState& run) : c(context), run_(run) {
     const auto paper = add<ImageScaled>(c, UiTexturesEnum::CENTER_BOARD_IMG);
     paper->setWidth(SIZE.x);
     paper->setHeight(SIZE.y);
@@ -44,7 +45,8 @@ ResultsCard::ResultsCard(Context& context, GameState& run) : c(context) {
 void ResultsCard::countUp(Callback onCounted) {
     onCounted_ = std::move(onCounted);
     for (const Stage& stage : stages_) {
-        stage.column->reset();
+        // The run has been credited, its records among the rest.
+        stage.column->reset(run_.credit->recordBefore(stage.column->recordKey()));
     }
     curStage_ = 0;
     curStagePause_ = TICKS_BEFORE_A_STAGE;

@@ -46,6 +46,7 @@ private:
     void step(const Stage& stage);
 
     Context& c;
+    GameState& run_;
     std::vector<Stage> stages_;
     std::size_t curStage_ = 0;
     /// Counts ticks down, and on below 0 while a stage runs.

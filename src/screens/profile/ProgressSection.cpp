@@ -75,8 +75,12 @@ void ProgressSection::refresh() {
     bar_->init();
     level_->setText(c.i18n->tr("LEVEL %0", player.levelId));
     exp_->setText(c.i18n->tr("CURRENT EXP: %0", player.exp));
-    nextLevel_->setText(c.i18n->tr("NEXT LEVEL AT: %0", player.nextLevelExp()));
-    coins_->setText(c.i18n->tr("YOUR COINS: %0", player.getCoins()));
+    const std::string coins = c.i18n->tr("YOUR COINS: %0", player.getCoins());
+    // After the last level there is no next one to name: the coins move up into its line.
+    const bool last = player.isAtLastLevel();
+    nextLevel_->setText(last ? coins : c.i18n->tr("NEXT LEVEL AT: %0", player.nextLevelExp()));
+    coins_->setVisible(!last);
+    coins_->setText(coins);
     for (const auto& jab : jabs_) {
         jab->updateNum(player.powerUps.getPowerUpCount(jab->cntId));
     }

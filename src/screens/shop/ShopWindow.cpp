@@ -25,7 +25,9 @@ bool ShopWindow::affordsOrOpensStore(int price) {
 
 std::shared_ptr<AddCoinsWidget> ShopWindow::placeBalance(ButtonCallback callback, double scale) {
     auto balance = addOnBoard<AddCoinsWidget>({0, 0}, BALANCE_AT, c, std::move(callback));
-    balance->setScale(scale);
+    // Every balance the purse can hold stays clear of the title's plank.
+    const double limit = header ? header->bounds().left() - BALANCE_CLEARANCE : stageWidth();
+    balance->fitBefore(limit, scale);
     return balance;
 }
 

@@ -21,6 +21,7 @@ protected:
 private:
     static constexpr Point BALANCE_AT{-20, -48};
     static constexpr double BALANCE_SCALE = 0.83;
+    static constexpr double BALANCE_CLEARANCE = 20;
 
     std::shared_ptr<AddCoinsWidget> placeBalance(ButtonCallback callback, double scale);
 };

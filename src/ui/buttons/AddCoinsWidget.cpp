@@ -6,6 +6,8 @@
 #include "ui/UiTexturesEnum.h"
 #include "ui/labels/TextFields.h"
 
+#include <algorithm>
+
 namespace qv {
 
 AddCoinsWidget::AddCoinsWidget(Context& c, ButtonCallback callback)
@@ -39,6 +41,21 @@ void AddCoinsWidget::update() {
     plusIcon->setX(balance_->bounds().right() + PLUS_OFFSET.x);
     plank_->setHeight(coin_->height() + PLANK_EXTRA.y);
     plank_->setWidth(plusIcon->width() + balance_->width() + coin_->width() + PLANK_EXTRA.x);
+    fitScale();
+}
+
+void AddCoinsWidget::fitBefore(double limit, double scale) {
+    limit_ = limit;
+    fullScale_ = scale;
+    fitScale();
+}
+
+void AddCoinsWidget::fitScale() {
+    if (!limit_) {
+        return;
+    }
+    const double reach = std::max(plank_->bounds().right(), plusIcon->bounds().right());
+    setScale(std::min(fullScale_, (*limit_ - x()) / reach));
 }
 
 void AddCoinsWidget::showBalance() {

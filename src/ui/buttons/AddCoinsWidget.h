@@ -2,6 +2,8 @@
 
 #include "ui/buttons/TapButton.h"
 
+#include <optional>
+
 namespace qv {
 
 class ImageScaled;
@@ -10,15 +12,20 @@ class ImageScaled;
 /// starts at a scale of 1.2, with its origin near its top-left corner.
 class AddCoinsWidget final : public BaseButton {
 public:
+    /// The widget's scale wherever its owner asks for no other.
+    static constexpr double SCALE = 1.2;
+
     AddCoinsWidget(Context& c, ButtonCallback callback);
 
     /// Shows the present balance; the widget follows every gain and spending by itself.
     void update();
+    /// Keeps the widget at `scale`, or smaller where a long balance would reach past x = `limit`
+    /// of its parent.
+    void fitBefore(double limit, double scale);
 
     std::shared_ptr<TapButton> plusIcon;
 
 private:
-    static constexpr double SCALE = 1.2;
     static constexpr double COIN_SCALE = 0.65;
     static constexpr Point COIN_AT{10, 15};
     static constexpr double BALANCE_SIZE = 0.9;
@@ -31,12 +38,15 @@ private:
     static constexpr Point TOUCH_MARGIN{20, 15};
 
     void showBalance();
+    void fitScale();
     void widenTouchArea();
 
     Context& c;
     std::shared_ptr<ImageScaled> plank_;
     std::shared_ptr<ImageScaled> coin_;
     std::shared_ptr<TextField> balance_;
+    std::optional<double> limit_;
+    double fullScale_ = SCALE;
 };
 
 } // namespace qv

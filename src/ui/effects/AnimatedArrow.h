@@ -12,6 +12,10 @@ class AnimatedArrow final : public Container {
 public:
     explicit AnimatedArrow(Context& c);
 
+    /// How far the bob can take the picture from where it starts, along either axis, at 60 frames
+    /// a second: the middle of its swing depends on the clock's phase when it starts.
+    static constexpr double SWING_REACH = 48;
+
     void startCrossAnimation();
     /// The same bob, for an arrow that its owner has turned upright.
     void startVerticalAnimation() { startCrossAnimation(); }

@@ -70,11 +70,12 @@ void ExperienceBarComponent::makePop() {
 
 void ExperienceBarComponent::init() {
     const Player& player = c.mainModel->player;
+    const int shown = player.shownExp();
     upperLevel_ = player.levelId + 1;
-    while (upperLevel_ <= c.cnt->cntLevelUp->count() && reqExp(upperLevel_) <= player.exp) {
+    while (upperLevel_ <= c.cnt->cntLevelUp->count() && reqExp(upperLevel_) <= shown) {
         ++upperLevel_;
     }
-    currValue_ = player.exp - reqExp(upperLevel_ - 1);
+    currValue_ = shown - reqExp(upperLevel_ - 1);
     drawPoints();
 }
 

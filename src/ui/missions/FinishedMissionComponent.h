@@ -29,7 +29,7 @@ private:
     static constexpr double STAMP_DELAY = 0.32;
     static constexpr double STAMP_SECONDS = 0.25;
     static constexpr double STAMP_FROM_SCALE = 5;
-    static constexpr double STAMP_RISE = 14;
+    static constexpr double STAMP_RISE = 30;
     static constexpr int SHAKES = 7;
     static constexpr Millis SHAKE_GAP = 20;
     static constexpr double SHAKE_REACH = 10;

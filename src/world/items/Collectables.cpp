@@ -59,9 +59,14 @@ Collectables::Spacing Collectables::startSpacing(double metres) const {
 
 void Collectables::buildItemGroups() {
     const Content& content = *c_.cnt;
+    const int level = c_.mainModel->player.levelId;
     allowed_.clear();
-    for (const auto& id : content.cntLevelUp->level(c_.mainModel->player.levelId).collectables) {
-        allowed_.push_back(content.cntCollectables->getById(id));
+    for (const auto& id : content.cntLevelUp->level(level).collectables) {
+        if (const CollectableEntry* entry = content.cntCollectables->getById(id)) {
+            allowed_.push_back(entry);
+        } else {
+            Console::logError("No collectable with given id in levelUp:", id, ". LevelId:", level);
+        }
     }
     items_.clear();
     for (const WorldCollectableRow& row : world_.collectables) {

@@ -38,7 +38,11 @@ public:
     const int baseId;
     const MissionTypes type;
     bool done = false;
-    /// Its reward has been credited.
+    /// Its reward belongs to the player.
+    bool credited = false;
+    /// Credited, and held back from what the windows show of this run.
+    bool arriving = false;
+    /// Its reward has been shown arriving, or was credited without a show.
     bool paid = false;
 
 protected:

@@ -79,6 +79,10 @@ void Missions::fillFreeSlots() {
 
 void Missions::init() {
     dismissPaidMissions();
+    // Whatever the last run's windows did not show has been shown as it stands.
+    for (const auto& mission : finishedMissions) {
+        mission->arriving = false;
+    }
     newMissions_.clear();
     for (const auto& mission : active) {
         if (mission) {
@@ -111,22 +115,48 @@ void Missions::addMissionToFinished(const std::shared_ptr<BaseMission>& mission)
     }
 }
 
+void Missions::creditFinishedMissions() {
+    for (int i = 0; i < missionToProcess; ++i) {
+        BaseMission& mission = *finishedMissions[i];
+        if (!std::exchange(mission.credited, true)) {
+            mission.arriving = true;
+            recordFinished(mission);
+            payReward(mission, true);
+        }
+    }
+}
+
 void Missions::processFinishedMission(BaseMission& mission) {
     if (std::exchange(mission.paid, true)) {
         return;
     }
     const std::shared_ptr<BaseMission> held = mission.shared_from_this();
     std::erase(active, held);
+    const bool credited = std::exchange(mission.credited, true);
     const auto unpaidEnd = finishedMissions.begin() + missionToProcess;
     if (const auto listed = std::find(finishedMissions.begin(), unpaidEnd, held);
         listed != unpaidEnd) {
         // Behind any that completed while this one was on show.
         std::rotate(listed, listed + 1, unpaidEnd);
         --missionToProcess;
-        recordFinished(mission);
+        if (!credited) {
+            recordFinished(mission);
+        }
     }
+    if (std::exchange(mission.arriving, false)) {
+        c_.mainModel->player.showArrivedExp(mission.entry.reward);
+    } else if (!credited) {
+        payReward(mission, false);
+    }
+}
+
+void Missions::payReward(const BaseMission& mission, bool arriving) {
     Player& player = c_.mainModel->player;
-    player.addExp(mission.entry.reward);
+    if (arriving) {
+        player.addArrivingExp(mission.entry.reward);
+    } else {
+        player.addExp(mission.entry.reward);
+    }
     player.statistics.incrementIntValue(PlayerStatsTypes::MISSION_EXP_TOTAL, mission.entry.reward);
 }
 

@@ -23,7 +23,11 @@ public:
 
     /// Does nothing for a mission that is listed already.
     void addMissionToFinished(const std::shared_ptr<BaseMission>& mission);
-    /// Frees the mission's slot and pays its reward, once.
+    /// Credits the rewards still owed for `finishedMissions` at once, each once; their window shows
+    /// them arriving later.
+    void creditFinishedMissions();
+    /// Frees the mission's slot and pays its reward, once: it credits one that is still owed, and
+    /// shows one that was credited as arrived.
     void processFinishedMission(BaseMission& mission);
     /// The earliest of `finishedMissions` that has been paid, or null.
     std::shared_ptr<BaseMission> firstPaidMission() const;
@@ -51,6 +55,7 @@ private:
     void fillFreeSlots();
     bool hasFreeSlot() const;
     void recordFinished(const BaseMission& mission);
+    void payReward(const BaseMission& mission, bool arriving);
 
     Context& c_;
     EngineContext& ec_;

@@ -31,7 +31,13 @@ void Obstacles::init() {
 }
 
 void Obstacles::buildLots() {
-    const auto& allowed = c_.cnt->cntLevelUp->level(c_.mainModel->player.levelId).obstacles;
+    const int level = c_.mainModel->player.levelId;
+    const auto& allowed = c_.cnt->cntLevelUp->level(level).obstacles;
+    for (const std::string& id : allowed) {
+        if (!c_.cnt->cntObstacles->getById(id)) {
+            Console::logError("No obstacle with given id in levelUp:", id, ". LevelId:", level);
+        }
+    }
     lots_.clear();
     for (const WorldObstacleRow& row : gsc_.gameState->world.obstacles) {
         const ObstacleEntry* entity = c_.cnt->cntObstacles->getById(row.obstacleId);

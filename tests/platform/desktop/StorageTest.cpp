@@ -3,12 +3,35 @@
 #include "platform/desktop/OpenSslCipher.h"
 #include "support/ScratchFolder.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 
 namespace qv {
 namespace {
 
 using testing::FieldsAre;
+
+/// Leaves room for a file of two bytes only, as the disk gives it, until this goes.
+class DiskAlmostFull final {
+public:
+    DiskAlmostFull() : signal_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit full{2, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~DiskAlmostFull() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, signal_);
+    }
+    DiskAlmostFull(const DiskAlmostFull&) = delete;
+    DiskAlmostFull& operator=(const DiskAlmostFull&) = delete;
+
+private:
+    rlimit before_{};
+    void (*signal_)(int);
+};
 
 class Disk : public testing::Test {
 protected:
@@ -36,9 +59,26 @@ TEST_F(Disk, AFailureNamesThePathAndLeavesTheOldBytes) {
     EXPECT_THAT([&] { files.read(folder); }, throwsNaming(folder));
 
     files.write(save, "old");
-    std::filesystem::create_symlink("/dev/full", save + ".tmp");
-    EXPECT_THAT([&] { files.replace(save, "new"); }, throwsNaming(save));
+    {
+        const DiskAlmostFull full;
+        EXPECT_THAT([&] { files.replace(save, "new"); }, throwsNaming(save));
+    }
     EXPECT_EQ(files.read(save), "old");
+    EXPECT_FALSE(std::filesystem::exists(save + ".tmp")) << "nothing of the new file is left";
+}
+
+TEST_F(Disk, ALinkAtTheTemporaryNameIsNeverFollowed) {
+    const std::string save = files.storagePath("save");
+    const std::string elsewhere = files.storagePath("elsewhere");
+    files.write(elsewhere, "theirs");
+    for (const std::string& target : {elsewhere, files.storagePath("nothing")}) {
+        std::filesystem::create_symlink(target, save + ".tmp");
+        files.replace(save, "ours");
+        EXPECT_EQ(files.read(save), "ours");
+        EXPECT_FALSE(std::filesystem::is_symlink(save)) << target;
+    }
+    EXPECT_EQ(files.read(elsewhere), "theirs");
+    EXPECT_FALSE(std::filesystem::exists(files.storagePath("nothing")));
 }
 
 Cipher::Block blockOf(const std::string& hex) {

@@ -118,16 +118,34 @@ TEST_F(Woman, RunsOnAtFullSpeedAfterAJumpBehindTheLaidGround) {
     EXPECT_EQ(woman().vx, woman().tuning.runVx);
 }
 
-TEST_F(Woman, LeavesATrappedHeroInItsTrap) {
-    runOnCourse();
-    keepWomanWaiting();
-    const int& stops = count(buses().stateToWnd, GameStateToWndMediator::BLOCK_PLAYING_HUD);
-    runInto("Pulapka", FSM::TRAPPED);
-    letHerLoose(150);
-    advance(500);
+TEST_F(Woman, CatchesAHeroHeldByATrapOrFireAndTheRunEndsOnce) {
+    const struct {
+        const char* obstacle;
+        FSM::State held;
+        bool endsTheRun;
+        double behind;
+    } cases[] = {
+        {"Pulapka", FSM::TRAPPED, false, 1500},
+        {"Ognisko", FSM::IN_FIRE, false, 1500},
+        // Where the trap ends the run, it also stops her; set loose again, she catches the hero.
+        {"Pulapka", FSM::TRAPPED, true, 150},
+    };
+    for (const auto& [obstacle, held, endsTheRun, behind] : cases) {
+        SCOPED_TRACE(testing::Message() << obstacle << (endsTheRun ? " ending the run" : ""));
+        patchContent(host, "defaultValues.json",
+                     endsTheRun ? R"({"obstacleMakesGameOver": 1})"
+                                : R"({"obstacleMakesGameOver": 0})");
+        runOnCourse();
+        keepWomanWaiting();
+        const int& gameOvers = count(buses().stateToWnd, GameStateToWndMediator::GAME_OVER);
+        runInto(obstacle, held);
+        letHerLoose(behind);
 
-    EXPECT_EQ(state(), FSM::TRAPPED);
-    EXPECT_EQ(stops, 1);
+        ASSERT_TRUE(reaches(FSM::CATCHING_BY_PRIM_NPC, 10'000));
+        waitFor("GAME RESULTS");
+        advance(10'000);
+        EXPECT_EQ(gameOvers, 1);
+    }
 }
 
 class BoyAndFox : public CourseTest {
@@ -164,11 +182,8 @@ protected:
 
 TEST_F(BoyAndFox, ChasingBoySprintsAndHoldsARunnerButMissesAJumper) {
     runWithChasingBoys();
-    const int& warnings =
-        count(buses().stateToWnd, GameStateToWndMediator::SHOW_LEFT_NPC_INDICATOR);
     NpcSecondaryState* boy = npcs().putRandomNpc();
     ASSERT_TRUE(becomes(*boy, FSM::PREPARING_TO_ATTACK));
-    EXPECT_EQ(warnings, 1);
     ASSERT_TRUE(reaches(FSM::CATCHING, 2000));
     EXPECT_TRUE(boy->fsm->is(FSM::CATCHING));
     ASSERT_TRUE(reaches(FSM::RUNNING, tuning().heroCaughtPeriod + 100));
@@ -180,6 +195,41 @@ TEST_F(BoyAndFox, ChasingBoySprintsAndHoldsARunnerButMissesAJumper) {
     EXPECT_FALSE(reaches(FSM::CATCHING, 1500));
     EXPECT_TRUE(boy->didAttackHero);
     EXPECT_TRUE(allLeave());
+}
+
+TEST_F(BoyAndFox, WatchOutIsShownOnlyForAChasingBoyWhoEntersJustLeftOfTheView) {
+    const struct {
+        const char* boy;
+        double fromLeftRatio;
+        /// How far his right edge lies left of the view; NaN where he enters on the oldest block.
+        double leftOfView;
+        int warnings;
+    } cases[] = {
+        {"chasing, just left of the view", 1, 50, 1},
+        {"waiting, just left of the view", 0, 50, 0},
+        // He runs into the view later, and the sign would come too late to help.
+        {"chasing, from the oldest block", 1, NAN, 0},
+    };
+    for (const auto& [kind, fromLeftRatio, leftOfView, expected] : cases) {
+        SCOPED_TRACE(kind);
+        run(fromLeftRatio);
+        const int& warnings =
+            count(buses().stateToWnd, GameStateToWndMediator::SHOW_LEFT_NPC_INDICATOR);
+        const double viewLeft = ec().cameraPort->getVisibleArea().left();
+        constexpr double BOY_WIDTH = 155;
+        constexpr double BOY_HEIGHT = 200;
+        const Point at = std::isnan(leftOfView) ? Point{}
+                                                : Point{viewLeft - leftOfView - BOY_WIDTH,
+                                                        hero().y + hero().sizeY - BOY_HEIGHT};
+        const NpcSecondaryState& boy = *npcs().putRandomNpc(false, at);
+        ASSERT_EQ(boy.sizeX, BOY_WIDTH);
+        if (std::isnan(leftOfView)) {
+            ASSERT_LT(boy.x + 2 * boy.sizeX, viewLeft);
+        }
+        advance(12'000);
+        EXPECT_TRUE(boy.didAttackHero) << "the hero has met him";
+        EXPECT_EQ(warnings, expected);
+    }
 }
 
 TEST_F(BoyAndFox, ChasingBoyGivesUpWhenHisSprintRunsOut) {

@@ -4,8 +4,10 @@
 #include "app/content/ContentMissions.h"
 #include "progress/MainModel.h"
 #include "progress/achievements/AchievementTypes.h"
+#include "screens/profile/PowerUpSmallWidget.h"
 #include "support/ContentPatch.h"
 #include "support/GameTest.h"
+#include "support/Scene.h"
 #include "ui/UiTexturesEnum.h"
 
 namespace qv {
@@ -23,10 +25,16 @@ protected:
 TEST_F(InformationWindows, TheProfileShowsFreshValuesAndScrollsToItsLastColumn) {
     boot(veteran(50, 1234));
     openFromMenu("MY PROFILE");
-    const std::string lastThreshold = std::to_string(c().cnt->cntLevelUp->level(50).reqExp);
+    const std::string current = "CURRENT EXP: " + std::to_string(player().exp);
     EXPECT_THAT(texts(), testing::IsSupersetOf(std::vector<std::string>{
-                             "LEVEL 50", "YOUR COINS: 1234", "NEXT LEVEL AT: " + lastThreshold,
-                             "TOTAL JUMPS: 0 JUMPS"}));
+                             "LEVEL 50", current, "YOUR COINS: 1234", "TOTAL JUMPS: 0 JUMPS"}));
+    // There is no next level to name, and the coins close the gap.
+    EXPECT_THAT(texts(), testing::Not(testing::Contains(testing::StartsWith("NEXT LEVEL AT"))));
+    const Rect exp = shownWithText(driver().stage(), current).at(0)->boundsIn(nullptr);
+    const auto coinLines = shownWithText(driver().stage(), "YOUR COINS: 1234");
+    ASSERT_EQ(coinLines.size(), 1);
+    const Rect coins = coinLines[0]->boundsIn(nullptr);
+    EXPECT_LT(coins.top() - exp.top(), exp.height);
 
     const char* lastLine = "ENEMIES CHEATED WITH MASK: 0 ENEMIES";
     EXPECT_FALSE(shows(lastLine));
@@ -49,6 +57,28 @@ TEST_F(InformationWindows, TheProfileShowsFreshValuesAndScrollsToItsLastColumn) 
     tapText("BACK");
     advance(800);
     startRun();
+}
+
+TEST_F(InformationWindows, TheProfileNamesTheNextLevelsThresholdBeforeTheLast) {
+    boot(veteran(49));
+    openFromMenu("MY PROFILE");
+    EXPECT_TRUE(shows("NEXT LEVEL AT: " + std::to_string(c().cnt->cntLevelUp->level(50).reqExp)));
+}
+
+TEST_F(InformationWindows, JabCountsAsLargeAsTheSaveHoldsStayApart) {
+    boot(veteran(30, 0,
+                 R"({"player": {"powerUp": {"7": 2147483647, "5": 2147483646, "10": 999999999,
+                                            "8": 1000000, "1": 2147483647}}})"));
+    openFromMenu("MY PROFILE");
+    std::vector<Rect> counts;
+    for (PowerUpSmallWidget* widget : nodesOfType<PowerUpSmallWidget>(driver().stage())) {
+        const std::string count = std::to_string(player().powerUps.getPowerUpCount(widget->cntId));
+        counts.push_back(shownWithText(*widget, count).at(0)->boundsIn(nullptr));
+    }
+    ASSERT_EQ(counts.size(), 5);
+    for (std::size_t next = 1; next < counts.size(); ++next) {
+        EXPECT_LT(counts[next - 1].right(), counts[next].left()) << next;
+    }
 }
 
 TEST_F(InformationWindows, MissionProgressIsCutToAWholePercentageAndSurvivesNoMissions) {

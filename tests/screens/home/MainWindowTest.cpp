@@ -1,10 +1,16 @@
+#include "app/assets/Assets.h"
 #include "engine/Engine.h"
 #include "progress/MainModel.h"
 #include "run/buses/Mediator.h"
 #include "screens/WindowsManager.h"
+#include "screens/home/SwingingLogo.h"
 #include "support/ContentPatch.h"
 #include "support/GameTest.h"
+#include "support/Scene.h"
 #include "ui/UiTexturesEnum.h"
+#include "ui/buttons/AddCoinsWidget.h"
+
+#include <limits>
 
 namespace qv {
 namespace {
@@ -32,6 +38,60 @@ TEST_F(Home, TheHintLeadsIntoTheMenuOnceAndGoesOnOnlyIfFollowedSoon) {
     EXPECT_FALSE(c().engine->isPaused);
     EXPECT_EQ(player().statistics.getIntValue(PlayerStatsTypes::RUNS_TOTAL), 1);
 }
+
+class MenuHint : public GameTest, public testing::WithParamInterface<int> {
+protected:
+    MenuHint() : GameTest({.screenWidth = GetParam(), .screenHeight = 720}) {}
+};
+
+TEST_P(MenuHint, TheArrowSwingsOnTheScreenAndClearOfTheEntryBelow) {
+    boot(veteran(2));
+    tap();
+    advance(600);
+    ASSERT_TRUE(showsPicture(UiTexturesEnum::ARROW));
+    const Rect below =
+        shownWithText(driver().stage(), "DRESSROOM").at(0)->parent()->boundsIn(nullptr);
+    for (Millis swung = 0; swung < 2000; swung += 40) {
+        const Rect arrow = pictures(UiTexturesEnum::ARROW).at(0)->boundsIn(nullptr);
+        ASSERT_LE(arrow.right(), GetParam()) << "after " << swung << " ms";
+        ASSERT_LE(arrow.bottom(), below.top()) << "after " << swung << " ms";
+        advance(40);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MenuHint, testing::Values(960, 1280, 1680));
+
+class HomeShapes : public GameTest, public testing::WithParamInterface<int> {
+protected:
+    HomeShapes() : GameTest({.screenWidth = GetParam(), .screenHeight = 720}) {}
+};
+
+TEST_P(HomeShapes, TheFullestPurseEndsShortOfTheSignsRopeAndASmallOneKeepsItsSize) {
+    for (const int coins : {std::numeric_limits<int>::max(), 300}) {
+        boot(veteran(5, coins));
+        AddCoinsWidget& balance = *nodesOfType<AddCoinsWidget>(driver().stage()).at(0);
+        const Rect plank =
+            shownWithTexture(balance,
+                             c().assets->getScaledTexture(UiTexturesEnum::HEADER_BOARD_IMG))
+                .at(0)
+                ->boundsIn(nullptr)
+                .united(balance.plusIcon->boundsIn(nullptr));
+        const SwingingLogo& logo = *nodesOfType<SwingingLogo>(driver().stage()).at(0);
+        if (coins == 300) {
+            EXPECT_DOUBLE_EQ(balance.scaleX(), AddCoinsWidget::SCALE);
+        }
+        // The sign swings once in 3200 ms.
+        for (Millis swung = 0; swung < 3400; swung += 40) {
+            const std::optional<Rect> rope =
+                logo.slotBoundsUnder("ropeLeft", logo.matrixTo(nullptr));
+            ASSERT_TRUE(rope);
+            ASSERT_LT(plank.right(), rope->left()) << coins << " coins, after " << swung << " ms";
+            advance(40);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HomeShapes, testing::Values(960, 1280, 1680));
 
 TEST_F(Home, TheGameServiceIsPointedOutOnceAndDoesNotStandInTheWay) {
     boot(veteran(4));

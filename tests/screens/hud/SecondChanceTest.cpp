@@ -1,10 +1,13 @@
+#include "app/assets/Assets.h"
 #include "app/content/Content.h"
 #include "app/content/ContentPowerUps.h"
 #include "app/content/DefaultValues.h"
 #include "progress/Player.h"
 #include "screens/WindowsManager.h"
 #include "screens/hud/HudWindow.h"
+#include "screens/hud/SecondChanceHud.h"
 #include "support/CourseTest.h"
+#include "support/Scene.h"
 #include "ui/ItemPictures.h"
 #include "ui/UiTexturesEnum.h"
 #include "ui/buttons/SecondChanceButton.h"
@@ -177,6 +180,24 @@ TEST_F(SecondChance, LeavingTheStoreBuysNothingOnceTheBoardHasStoppedWaiting) {
     leaveStore();
     EXPECT_EQ(player().getCoins(), 500);
     EXPECT_TRUE(runGoesOn());
+}
+
+TEST_F(SecondChance, TheFigureStandsAtTheCardsLowerLeft) {
+    runOnCourse({}, veteran(LEVEL, 0, R"({"player": {"stats": {"rdb": 5000}}})"));
+    keepWomanWaiting();
+    getCaught();
+    advance(500);
+    Node& board = *nodesOfType<SecondChanceHud>(driver().stage()).at(0);
+    const auto only = [&](std::string_view texture) {
+        return shownWithTexture(board, c().assets->getScaledTexture(texture))
+            .at(0)
+            ->boundsIn(nullptr);
+    };
+    const Rect card = only(UiTexturesEnum::CENTER_BOARD_IMG);
+    const Rect figure = only(UiTexturesEnum::CHARACTER);
+    EXPECT_GT(figure.top(), card.top() + card.height / 4);
+    EXPECT_GT(figure.bottom(), card.bottom());
+    EXPECT_LT(figure.centre().x, card.left() + card.width / 4);
 }
 
 TEST_F(SecondChance, ACaughtHeroIsOfferedNoEscapeRun) {

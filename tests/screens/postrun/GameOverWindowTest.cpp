@@ -1,9 +1,11 @@
+#include "app/assets/Assets.h"
 #include "app/content/CollectableEntry.h"
 #include "app/content/ContentObjectsJson.h"
 #include "progress/MainModel.h"
 #include "screens/postrun/ResultColumn.h"
 #include "support/CourseTest.h"
 #include "support/RecordingServices.h"
+#include "support/Scene.h"
 #include "ui/UiTexturesEnum.h"
 
 namespace qv {
@@ -150,6 +152,29 @@ TEST_F(GameResults, NextPaysOnceHoweverOftenItIsTappedAndALevelUpComesBeforeTheR
     EXPECT_EQ(player().levelId, 2);
 }
 
+TEST_F(GameResults, ACoinRecordsBadgeFollowsTheNumberAsItIsPaidOut) {
+    runOnCourse();
+    giveUpWith(10, 1284, 0);
+    awaitButtons();
+    ResultColumn* coins = nullptr;
+    for (ResultColumn* column : nodesOfType<ResultColumn>(driver().stage())) {
+        if (!shownWithText(*column, "1284").empty()) {
+            coins = column;
+        }
+    }
+    ASSERT_NE(coins, nullptr);
+    advance(1000);
+    const auto gap = [&] {
+        const Texture icon = c().assets->getScaledTexture(UiTexturesEnum::COIN_SMALL);
+        return shownWithText(*coins, "NEW RECORD").at(0)->boundsIn(nullptr).centre().x -
+               shownWithTexture(*coins, icon).at(0)->boundsIn(nullptr).right();
+    };
+    const double beside = gap();
+    tapPicture(UiTexturesEnum::PLAY_IMG);
+    ASSERT_TRUE(advanceUntil([&] { return coins->value() == 0; }));
+    EXPECT_NEAR(gap(), beside, 1);
+}
+
 TEST_F(GameResults, TheEggRecordCountsEggsThatWereOpenedBeforeTheResults) {
     runOnCourse();
     stats().grab(*c().cnt->cntCollectables->getById("Jajko"), 2);
@@ -188,6 +213,20 @@ TEST_F(GameResults, AShareThatFailsAtOnceCanBeTriedAgainAndOneUnderWayCannot) {
     EXPECT_FALSE(showsPicture(UiTexturesEnum::COMPLETE_TICK));
     kit.dispatch(SocialKit::SHEET_FINISHED, {});
     EXPECT_TRUE(showsPicture(UiTexturesEnum::COMPLETE_TICK));
+}
+
+TEST_F(GameResults, WithoutASocialKitEveryShareTapSaysItCannotGoOut) {
+    host.device.online = true;
+    runOnCourse();
+    giveUpWith(10, 0, 0);
+    awaitButtons();
+    for (const auto* button : {UiTexturesEnum::FB_IMG, UiTexturesEnum::TWITTER_IMG,
+                               UiTexturesEnum::FB_IMG, UiTexturesEnum::TWITTER_IMG}) {
+        tapPicture(button);
+        waitFor("NO INTERNET CONNECTION", 500);
+        ASSERT_TRUE(advanceUntil([&] { return !shows("STATUS"); })) << button;
+    }
+    EXPECT_FALSE(showsPicture(UiTexturesEnum::COMPLETE_TICK));
 }
 
 TEST_F(GameResults, TheLocalAchievementsOpenWithoutANetwork) {

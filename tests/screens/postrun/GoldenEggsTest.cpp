@@ -166,6 +166,30 @@ TEST_F(GoldenEggs, AnExtraLifeResumesTheRunAndLeavesTheStockAndTheOtherEggs) {
     waitFor("GAME RESULTS");
 }
 
+TEST_F(GoldenEggs, ARunThatAnEggRevivesIsCountedAndPaidOnceWhenItEnds) {
+    fillEggsWith("ressurect", 1);
+    beginRun();
+    stats().coins = 10;
+    stats().eggs = 1;
+    gsc().hero->possibleGameOverByNpc();
+    tapText("BREAK");
+    ASSERT_TRUE(advanceUntil([&] { return !c().engine->isPaused; }));
+    advance(1000);
+    stats().coins += 5;
+    giveUpRun();
+    const int distance = stats().distance;
+    const Millis played = stats().getRunTime();
+    tapPicture(UiTexturesEnum::PLAY_IMG);
+    waitFor("TAP TO PLAY");
+
+    const PlayerStatistics& lasting = player().statistics;
+    EXPECT_EQ(player().getCoins(), BALANCE + 15);
+    EXPECT_EQ(lasting.getIntValue(PlayerStatsTypes::COINS_COLL_TOTAL), 15);
+    EXPECT_EQ(lasting.getIntValue(PlayerStatsTypes::RUN_DIST_TOTAL), distance);
+    EXPECT_EQ(lasting.getIntValue(PlayerStatsTypes::TIME_PLAYED), played);
+    EXPECT_THAT(lasting.runSerie(), testing::ElementsAre(distance));
+}
+
 TEST_F(GoldenEggs, ALifeWonBeforeTheIgnoredOfferTimesOutIsNotTakenBack) {
     fillEggsWith("ressurect", 1);
     beginRun();

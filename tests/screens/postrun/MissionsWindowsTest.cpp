@@ -17,7 +17,7 @@ protected:
         completeMissions(count);
         giveUpRun();
     }
-    int expGained() { return player().exp - expBefore_; }
+    int expGained() { return player().shownExp() - expBefore_; }
     bool barIsUp() { return c().windowsManager->commonComponents->experienceBar->visible(); }
 
 private:
@@ -96,6 +96,29 @@ TEST_F(MissionsAfterRun, TheLargestRewardOfTheGameDoesNotWakeTheWatchdog) {
     endRunWithMissions(2);
     waitFor("TASK 1");
     EXPECT_EQ(expGained(), largest);
+}
+
+TEST_F(MissionsAfterRun, OneDoneBehindItsWindowIsPaidOnceAndHoldsBackNoLaterRun) {
+    useMissions({4, 5, 6, 7});
+    endRunWithMissions(0);
+    waitFor("GAME RESULTS");
+    completeMissions(1);
+    tapPicture(UiTexturesEnum::PLAY_IMG);
+    waitFor("TAP TO PLAY");
+    EXPECT_EQ(expGained(), 4);
+
+    startRun();
+    advance(500);
+    stats().exp = 3;
+    giveUpRun();
+    waitFor("MISSION COMPLETED");
+    tapText("OKAY");
+    waitFor("GAME RESULTS");
+    EXPECT_EQ(expGained(), 4) << "the run's stars before the results";
+    tapPicture(UiTexturesEnum::PLAY_IMG);
+    waitFor("TAP TO PLAY");
+    EXPECT_EQ(expGained(), 4 + 3);
+    EXPECT_EQ(player().exp, player().shownExp());
 }
 
 TEST_F(MissionsAfterRun, WithTooFewLeftToHandOutTheChainGoesOnByItself) {

@@ -1,8 +1,12 @@
 #include "ShopTest.h"
+#include "app/assets/Assets.h"
+#include "app/content/PowerUpEntry.h"
 #include "engine/Engine.h"
 #include "run/GameStateContext.h"
 #include "run/powerups/PowerUpCollection.h"
 #include "screens/shop/jabs/PowerUpWidget.h"
+#include "screens/shop/jabs/Slot.h"
+#include "support/Scene.h"
 
 namespace qv {
 namespace {
@@ -26,6 +30,21 @@ protected:
     int inStock(int id) { return player().powerUps.getPowerUpCount(id); }
     int inRun(int id) { return gsc().powerUp->getPowerUpCount(id); }
 };
+
+TEST_F(JabsInventory, CountsAsLargeAsTheSaveHoldsStayInsideTheirTiles) {
+    boot(veteran(30, 0,
+                 R"({"player": {"powerUp": {"7": 2147483647, "5": 2147483646, "10": 999999999,
+                                            "8": 1000000, "1": 12}}})"));
+    open();
+    const Texture slot = c().assets->getScaledTexture(Ui::POWER_UP_SLOT_IMG);
+    for (PowerUpWidget* widget : nodesOfType<PowerUpWidget>(driver().stage())) {
+        const std::string count = std::to_string(inStock(widget->jab.id));
+        const Rect text = shownWithText(*widget, count).at(0)->boundsIn(nullptr);
+        const Rect frame = shownWithTexture(*widget, slot).at(0)->boundsIn(nullptr);
+        EXPECT_GE(text.left(), frame.left()) << count;
+        EXPECT_LE(text.right(), frame.right()) << count;
+    }
+}
 
 TEST_F(JabsInventory, JabsAndSlotsBoughtAreThereAfterARestart) {
     boot(veteran(8, 1000 + BANANA_PRICE + TORNADO_PRICE));
@@ -162,6 +181,50 @@ TEST_F(JabsInventory, TheFirstVisitGivesOneTornadoAndHidesStartUntilItIsTaken) {
     EXPECT_TRUE(showsPicture(Ui::ARROW));
     tapText("START");
     EXPECT_TRUE(gsc().powerUp->isActive(TORNADO));
+}
+
+TEST_F(JabsInventory, TheLessonsArrowReachesTheTornadoAndThenStartOverNoOtherFrame) {
+    boot(veteran(7, 0, R"({"player": {"windowHints": null}})"));
+    open();
+    // The frames of every slot and every tile.
+    const std::vector<Node*> frames =
+        shownWithTexture(driver().stage(), c().assets->getScaledTexture(Ui::POWER_UP_SLOT_IMG));
+    ASSERT_EQ(frames.size(), 17U);
+    const auto arrowReaches = [&](const Rect& target, const Node* allowed) {
+        bool reached = false;
+        for (Millis swung = 0; swung < 2000; swung += 40) {
+            const Rect arrow = pictures(Ui::ARROW).at(0)->boundsIn(nullptr);
+            reached = reached || arrow.intersects(target);
+            for (const Node* frame : frames) {
+                ASSERT_TRUE(frame == allowed || !arrow.intersects(frame->boundsIn(nullptr)))
+                    << "after " << swung << " ms";
+            }
+            advance(40);
+        }
+        EXPECT_TRUE(reached);
+    };
+    const std::vector<PowerUpWidget*> tiles = nodesOfType<PowerUpWidget>(driver().stage());
+    PowerUpWidget& tornado = **std::ranges::find_if(tiles, &PowerUpWidget::isTornado);
+    const Node* tornadoFrame =
+        shownWithTexture(tornado, c().assets->getScaledTexture(Ui::POWER_UP_SLOT_IMG)).at(0);
+    arrowReaches(tornadoFrame->boundsIn(nullptr), tornadoFrame);
+
+    tapPicture(TORNADO_ICON);
+    arrowReaches(shownWithText(driver().stage(), "START").at(0)->parent()->boundsIn(nullptr),
+                 nullptr);
+}
+
+TEST_F(JabsInventory, OnTheFirstVisitALockedJabsLevelIsDrawnOverTheLesson) {
+    boot(veteran(7, 0, R"({"player": {"windowHints": null}})"));
+    open();
+    tapPicture(Ui::POWER_UP_INFO, 4);
+    std::vector<Node*> drawn;
+    visitShown(driver().stage(), [&](Node& node) { drawn.push_back(&node); });
+    const auto place = [&](std::string_view text) {
+        return std::ranges::find(drawn, shownWithText(driver().stage(), text).at(0)) -
+               drawn.begin();
+    };
+    EXPECT_GT(place("REQUIRED \nLEVEL: 18"), place("TAKE TORNADO TO \nYOUR INVENTORY"));
 }
 
 TEST_F(JabsInventory, NoDamagedSaveKeepsStartHiddenOnTheFirstVisit) {

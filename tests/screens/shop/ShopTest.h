@@ -10,6 +10,7 @@ namespace qv {
 /// The game, with the taps that every shop window shares.
 class ShopTest : public GameTest {
 protected:
+    using GameTest::GameTest;
     using Ui = UiTexturesEnum;
 
     /// Longer than any window's slide.

@@ -1,5 +1,9 @@
 #include "ShopTest.h"
+#include "app/assets/Assets.h"
 #include "app/content/DefaultValues.h"
+#include "support/Scene.h"
+
+#include <limits>
 
 namespace qv {
 namespace {
@@ -28,6 +32,25 @@ protected:
         return middleOf(*shownWithText(driver().stage(), text).at(0));
     }
 };
+
+TEST_F(CoinStore, TheFullestPurseStaysClearOfEveryWindowsTitle) {
+    const std::string fullest = std::to_string(std::numeric_limits<int>::max());
+    boot(veteran(13, std::numeric_limits<int>::max()));
+    const auto staysClear = [&](std::string_view title) {
+        const Rect plank =
+            shownWithText(driver().stage(), title).at(0)->parent()->boundsIn(nullptr);
+        Node& balance = *shownWithText(driver().stage(), fullest).at(0)->parent();
+        const Node& plus =
+            *shownWithTexture(balance, c().assets->getScaledTexture(Ui::PLUS_ICON_IMG_GREEN)).at(0);
+        EXPECT_LT(plus.boundsIn(nullptr).right(), plank.left()) << title;
+    };
+    tapText("TAP TO PLAY");
+    advance(2 * SLIDE);
+    staysClear("CHOOSE INVENTORY");
+    closeWindow();
+    openFromHub("UPGRADES");
+    staysClear("UPGRADES");
+}
 
 TEST_F(CoinStore, TheLastPageOpenedPaysOnceAndItsSheetLeavesForGood) {
     const Point firstPlace = placeOf(MAKER);

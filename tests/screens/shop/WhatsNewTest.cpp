@@ -5,6 +5,8 @@
 #include "app/content/ContentObjectsJson.h"
 #include "engine/Engine.h"
 #include "screens/shop/news/EnergyDemo.h"
+#include "support/Scene.h"
+#include "ui/gauges/RunCounterDisplays.h"
 
 namespace qv {
 namespace {
@@ -14,6 +16,8 @@ using testing::HasSubstr;
 
 class WhatsNew : public ShopTest {
 protected:
+    using ShopTest::ShopTest;
+
     void open() {
         tapText("TAP TO PLAY");
         advance(SLIDE);
@@ -97,6 +101,20 @@ TEST_F(WhatsNew, UnknownNewsIsLoggedAndSkipped) {
     EXPECT_FALSE(c().engine->isPaused);
     EXPECT_THAT(takeErrors(),
                 ElementsAre(HasSubstr("no item"), HasSubstr("no jab"), HasSubstr("no picture")));
+}
+
+class NarrowWhatsNew : public WhatsNew {
+protected:
+    NarrowWhatsNew() : WhatsNew({.screenWidth = 960, .screenHeight = 720}) {}
+};
+
+TEST_F(NarrowWhatsNew, TheBoardsFlowerLeavesTheRunsCoinCounterUncovered) {
+    boot(veteran(2, 0, R"({"player": {"exp": 35, "windowHints": {"MainWindowTime": 1}}})"));
+    open();
+    advance(SLIDE);
+    const Rect counter = nodesOfType<CoinsCollected>(driver().stage()).at(0)->boundsIn(nullptr);
+    ASSERT_TRUE(shows("WHAT'S NEW"));
+    EXPECT_FALSE(pictures(Ui::FLOWER_TOP).at(0)->boundsIn(nullptr).intersects(counter));
 }
 
 TEST_F(WhatsNew, TheNewsOfEveryLevelHasAPage) {

@@ -92,6 +92,12 @@ std::vector<FolderEntry> MemoryFiles::list(const std::string& folder) const {
     return entries;
 }
 
+std::uintmax_t MemoryFiles::size(const std::string& path) const {
+    attempt(Step::Read, path);
+    const bool onDisk = !memory_.contains(normalPath(path)) && !isHidden(path);
+    return onDisk ? disk_.size(path) : inMemory(path).size();
+}
+
 std::string MemoryFiles::read(const std::string& path) const {
     attempt(Step::Read, path);
     const bool onDisk = !memory_.contains(normalPath(path)) && !isHidden(path);
@@ -106,6 +112,13 @@ void MemoryFiles::write(const std::string& path, std::string_view bytes) {
     file = bytes;
 }
 
+void MemoryFiles::writeNew(const std::string& path, std::string_view bytes) {
+    if (memory_.contains(normalPath(path))) {
+        throw FileError(path, "File exists");
+    }
+    write(path, bytes);
+}
+
 void MemoryFiles::sync(const std::string& path) {
     attempt(Step::Sync, path);
     inMemory(path);
@@ -118,6 +131,10 @@ void MemoryFiles::rename(const std::string& from, const std::string& to) {
     memory_[normalPath(to)] = std::move(bytes);
 }
 
+void MemoryFiles::remove(const std::string& path) {
+    memory_.erase(normalPath(path));
+}
+
 bool MemoryFiles::isHidden(const std::string& path) const {
     return std::ranges::any_of(
         hidden_, [&](const std::string& prefix) { return withSlash(path).starts_with(prefix); });
@@ -126,14 +143,14 @@ bool MemoryFiles::isHidden(const std::string& path) const {
 const std::string& MemoryFiles::inMemory(const std::string& path) const {
     const auto found = memory_.find(normalPath(path));
     if (found == memory_.end()) {
-        throw FileError(path, "No such file or directory");
+        throw FileAccessError(path, "No such file or directory");
     }
     return found->second;
 }
 
 void MemoryFiles::attempt(Step step, const std::string& path) const {
     if (failing.contains(step) && path.starts_with(STORAGE_FOLDER)) {
-        throw FileError(path, "Input/output error");
+        throw FileAccessError(path, "Input/output error");
     }
 }
 

@@ -43,6 +43,7 @@ int CareerPlayer::playRun() {
         ++runsInSlot[mission->id];
     }
     rig_.startRun([this] { chooseJabs(); });
+    ground.startRun();
 
     int metres = 0;
     for (int glance = 0; !isAtMainWindow(); ++glance) {
@@ -172,6 +173,7 @@ void CareerPlayer::playUntilStopped() {
     player.wishes = wishes();
     auto ending = player.playTo(metresToGiveUpAt(), [&] {
         player.wishes.luresWoman &= rig_.gsc().powerUp->hasPowerUp(PowerUp::BANANA_ID);
+        ground.look(rig_.gsc());
         // The tutorial ends in a window.
         if (rig_.c().engine->isPaused) {
             player.liftFinger();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/players/GroundTally.h"
 #include "support/players/RunPlayer.h"
 
 #include <map>
@@ -24,6 +25,8 @@ public:
     int runs = 0;
     /// By mission id, for how many runs it has held a slot.
     std::map<int, int> runsInSlot;
+    /// Of every run so far.
+    GroundTally ground;
 
 private:
     std::vector<const MissionEntry*> openMissions() const;

@@ -7,6 +7,7 @@
 #include "run/hero/HeroState.h"
 #include "run/pursuers/NpcCollection.h"
 #include "support/GameRig.h"
+#include "support/players/GroundTally.h"
 
 #include <cmath>
 
@@ -24,6 +25,7 @@ Trial Trial::play(const Skill& skill, int level, std::uint64_t seed, int goalMet
     const GameStateContext& gsc = rig.gsc();
     const GameStats& stats = gsc.gameState->stats;
     RunCounters before = stats;
+    GroundTally ground;
     trial.ending = RunPlayer(rig, skill, seed).playTo(goalMetres, [&] {
         if (gsc.hero->fsm->isFlying()) {
             trial.metresFlown += stats.realDistance - before.realDistance;
@@ -33,12 +35,16 @@ Trial Trial::play(const Skill& skill, int level, std::uint64_t seed, int goalMet
             trial.closestCall = std::min(trial.closestCall, rig.player().npcToHeroDistance);
         }
         before = stats;
+        ground.look(gsc);
     });
     if (gsc.hero->fsm->isStopped()) {
         rig.advanceUntil([&trial] { return trial.gameOver; });
     }
     trial.metres = stats.distance;
     trial.coins = stats.coins;
+    trial.plainBlocks = ground.plainBlocks;
+    trial.branches = ground.branches;
+    trial.mud = ground.mud;
     trial.errors = static_cast<int>(rig.errors().size());
     return trial;
 }

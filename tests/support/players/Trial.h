@@ -18,6 +18,10 @@ struct Trial {
     int coinsInFlight = 0;
     /// The woman's least distance after her head start, in pixels.
     double closestCall = 0;
+    /// What the hero passed on plain ground.
+    int plainBlocks = 0;
+    int branches = 0;
+    int mud = 0;
     int errors = 0;
 };
 

@@ -12,16 +12,16 @@ class JabHint final : public Container {
 public:
     JabHint(Context& c, Point cloudCentre);
 
-    /// The arrow points left, and the cloud asks for the tornado.
+    /// The arrow points up and to the right, and the cloud asks for the tornado.
     void pointAtTornado(Point tip);
-    /// The arrow alone, pointing down.
+    /// The arrow alone, pointing down and to the left.
     void pointAtStart(Point tip);
     void hide();
 
 private:
     static constexpr Point CLOUD_MARGIN{260, 170};
-    static constexpr double TORNADO_TURN = -PI / 4;
-    static constexpr double START_TURN = PI * 5 / 4;
+    static constexpr double TORNADO_TURN = PI / 2;
+    static constexpr double START_TURN = -PI / 2;
 
     void pointAt(Point tip, double turn);
 

@@ -39,6 +39,8 @@ JabsInventoryWindow::JabsInventoryWindow(Context& context, EngineContext& engine
     updateButtons();
     addBalance(SMALL_BALANCE_SCALE);
     hint_ = addOnBoard<JabHint>({0, 0}, {}, c, HINT_CLOUD_AT);
+    // A locked jab's level is asked for during the lesson too, and must not hide under its cloud.
+    bubbles_ = add<Container>();
 }
 
 void JabsInventoryWindow::show() {
@@ -167,7 +169,7 @@ void JabsInventoryWindow::unlockSlotTapped(std::size_t index) {
 void JabsInventoryWindow::infoTapped(PowerUpWidget& tile) {
     updateButtons();
     if (tile.isLocked()) {
-        tile.showRequiredLevel();
+        tile.showRequiredLevel(*bubbles_);
     } else {
         wndMgr.showPowerUpDescription(tile.jab.id);
     }
@@ -193,7 +195,7 @@ void JabsInventoryWindow::startTutorial() {
 
 void JabsInventoryWindow::continueTutorial() {
     if (c.mainModel->player.windowHints.emplace(FIRST_CHOICE_MARK, 1).second) {
-        hint_->pointAtStart({START_AT.x, START_AT.y - HINT_ABOVE_START});
+        hint_->pointAtStart({START_AT.x + HINT_AT_START.x, START_AT.y + HINT_AT_START.y});
         showWayOn(true);
     }
 }

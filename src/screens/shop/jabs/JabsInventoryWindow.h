@@ -29,9 +29,12 @@ private:
     static constexpr double TILES_Y = 762;
     static constexpr Point START_AT{1504, 750};
     static constexpr Point HINT_CLOUD_AT{868, 420};
-    /// From the middle of the first tile.
-    static constexpr Point HINT_AT_TILE{150, 50};
-    static constexpr double HINT_ABOVE_START = 150;
+    /// From the middle of the first tile, where the tornado stands: the lower-left corner of its
+    /// frame. The arrow reaches it from below and to the left, where no other jab stands.
+    static constexpr Point HINT_AT_TILE{-70, 70};
+    /// From the middle of START: its upper-right rim. The arrow reaches it from above and to the
+    /// right, clear of the last slot, which stands straight above START.
+    static constexpr Point HINT_AT_START{52, -40};
     static constexpr double START_SCALE = 1.5;
     static constexpr double START_LABEL_SIZE = 0.5;
     static constexpr double START_LABEL_DROP = 76;
@@ -64,6 +67,7 @@ private:
     std::shared_ptr<TapButton> playBtn_;
     std::optional<AnimationScaling> playBtnAnim_;
     std::shared_ptr<JabHint> hint_;
+    std::shared_ptr<Container> bubbles_;
 };
 
 } // namespace qv

@@ -10,12 +10,16 @@
 #include "ui/buttons/TapButton.h"
 #include "ui/labels/TextFields.h"
 
+#include <algorithm>
+
 namespace qv {
 
 PowerUpWidget::PowerUpWidget(Context& c, const PowerUpEntry& entry, Callback onChosen,
                              Callback onInfo)
     : jab(entry), c(c), count_(makeLabelField(c, "", COUNT_SIZE)) {
-    add<ImageScaled>(c, UiTexturesEnum::POWER_UP_SLOT_IMG)->centrePivot();
+    const auto slot = add<ImageScaled>(c, UiTexturesEnum::POWER_UP_SLOT_IMG);
+    slot->centrePivot();
+    halfWidth_ = slot->width() / 2;
     powerUp_ = add<TapButton>(c, onChosen, jab.asset);
 
     lock_ = add<ImageScaled>(c, UiTexturesEnum::POWER_UP_LOCK);
@@ -70,11 +74,11 @@ void PowerUpWidget::disable() {
     }
 }
 
-void PowerUpWidget::showRequiredLevel() {
+void PowerUpWidget::showRequiredLevel(Container& layer) {
     if (!atWhichLevel_) {
-        atWhichLevel_ = add<AtLevelAvailable>(c, jab.minLevel);
-        atWhichLevel_->setPosition(BUBBLE_AT.x, BUBBLE_AT.y);
+        atWhichLevel_ = layer.add<AtLevelAvailable>(c, jab.minLevel);
     }
+    atWhichLevel_->setPosition(x() + BUBBLE_AT.x, y() + BUBBLE_AT.y);
     atWhichLevel_->setVisible(true);
 }
 
@@ -89,7 +93,14 @@ bool PowerUpWidget::isTornado() const {
 void PowerUpWidget::showCount(int count) {
     count_->setVisible(count > 0);
     setFittedText(*count_, std::to_string(count));
-    centreTextAt(*count_, CORNER);
+    const Rect ink = count_->textBounds();
+    // A count of many digits is drawn smaller, and moves left to end inside the tile, so that it
+    // never runs into the next one.
+    const double room = 2 * (halfWidth_ - COUNT_INSET);
+    const double scale = std::min(1.0, room / ink.width);
+    count_->setScale(scale);
+    const double middle = std::min(CORNER.x, halfWidth_ - COUNT_INSET - scale * ink.width / 2);
+    count_->setPosition(middle - scale * ink.centre().x, CORNER.y - scale * ink.centre().y);
 }
 
 } // namespace qv

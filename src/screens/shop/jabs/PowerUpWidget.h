@@ -21,8 +21,9 @@ public:
     /// Lasts until the next `update`. A locked tile stays as it is, so its level can still be
     /// asked.
     void disable();
-    /// The bubble stays until the next `update`.
-    void showRequiredLevel();
+    /// The bubble stays until the next `update`. It is drawn in `layer`, a container over the
+    /// tile in the same parent, so that nothing the window draws over its tiles hides it.
+    void showRequiredLevel(Container& layer);
 
     bool isLocked() const;
     bool isTornado() const;
@@ -34,6 +35,7 @@ private:
     static constexpr Point CORNER{76, 68};
     static constexpr double CORNER_SCALE = 0.5;
     static constexpr double COUNT_SIZE = 0.75;
+    static constexpr double COUNT_INSET = 8;
     static constexpr Point INFO_AT{78, -74};
     static constexpr double INFO_SCALE = 0.75;
     static constexpr Point BUBBLE_AT{70, -100};
@@ -50,6 +52,7 @@ private:
     std::shared_ptr<Node> plusIcon_;
     std::shared_ptr<Node> priceHolder_;
     std::shared_ptr<TextField> count_;
+    double halfWidth_ = 0;
     /// Made when it is first asked for.
     std::shared_ptr<Node> atWhichLevel_;
 };

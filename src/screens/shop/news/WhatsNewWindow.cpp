@@ -20,7 +20,13 @@ namespace {
 
 using NewsList = std::vector<std::string>;
 
-constexpr BoardLook NEWS_BOARD{.title = "WHAT'S NEW", .scale = {1.3, 1.3}, .marginAbove = 150};
+// The window is shown over the run's counters. The room beside the board keeps its flower off
+// them where the screen is narrow enough for the board's width to decide its size.
+constexpr BoardLook NEWS_BOARD{.title = "WHAT'S NEW",
+                               .scale = {1.3, 1.3},
+                               .marginAbove = 150,
+                               .marginBelow = 150,
+                               .marginBeside = 260};
 constexpr IllustratedText::Style NEWS_STYLE{
     .pictureScale = 1.5, .textSize = 1, .textRoom = {1020, 560}};
 constexpr std::string_view STINKY_EGG_ID = "Zbuk";
