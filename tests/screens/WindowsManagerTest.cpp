@@ -6,12 +6,33 @@
 #include "screens/DimmingLayer.h"
 #include "screens/PauseWindow.h"
 #include "screens/StatusWindow.h"
+#include "screens/home/ActiveMissionsWindow.h"
+#include "screens/home/CreditsWindow.h"
+#include "screens/home/MainWindow.h"
+#include "screens/home/RateWindow.h"
+#include "screens/hud/HudWindow.h"
+#include "screens/hud/TutorialFinishedWindow.h"
+#include "screens/postrun/FinishedMissionsWindow.h"
+#include "screens/postrun/GameOverWindow.h"
+#include "screens/postrun/GoldenEggsWindow.h"
+#include "screens/postrun/LevelUpWindow.h"
+#include "screens/postrun/NewMissionsWindow.h"
+#include "screens/profile/MyProfileWindow.h"
+#include "screens/shop/dressroom/ConcreteCustomizeWindow.h"
+#include "screens/shop/dressroom/CustomizeWindow.h"
+#include "screens/shop/jabs/JabsInventoryWindow.h"
+#include "screens/shop/jabs/PowerUpDescriptionWindow.h"
+#include "screens/shop/news/WhatsNewWindow.h"
+#include "screens/shop/store/StoreWindow.h"
+#include "screens/shop/upgrades/UpgradeWindow.h"
 #include "support/CourseTest.h"
 #include "support/Scene.h"
 #include "ui/MainBoard.h"
 #include "ui/UiTexturesEnum.h"
 #include "ui/buttons/AddCoinsWidget.h"
 #include "ui/labels/LabelAloneComp.h"
+
+#include <typeindex>
 
 namespace qv {
 namespace {
@@ -49,6 +70,83 @@ TEST_F(Windows, OneVeilFollowsTheTopWindowAndLeavesWithTheLast) {
     tap();
     EXPECT_EQ(state(), FSM::JUMPING) << "the fading veil took the tap";
     advance(400);
+    EXPECT_FALSE(veil.visible());
+}
+
+TEST_F(Windows, EveryWindowHasItsPlaceInTheStackAndOnlySomeAreFittedToTheScreen) {
+    boot(veteran());
+    struct Place {
+        std::type_index kind;
+        bool fitted;
+    };
+    const auto at = [](const std::type_info& kind, bool fitted) { return Place{kind, fitted}; };
+    // Bottom up.
+    const std::vector<Place> stack{
+        at(typeid(HudWindow), false),
+        at(typeid(MainWindow), false),
+        at(typeid(DimmingLayer), false),
+        at(typeid(PauseWindow), true),
+        at(typeid(GameOverWindow), true),
+        at(typeid(JabsInventoryWindow), true),
+        at(typeid(GoldenEggsWindow), false),
+        at(typeid(ActiveMissionsWindow), true),
+        at(typeid(FinishedMissionsWindow), false),
+        at(typeid(LevelUpWindow), false),
+        at(typeid(StoreWindow), true),
+        at(typeid(UpgradeWindow), true),
+        at(typeid(CreditsWindow), true),
+        at(typeid(MyProfileWindow), false),
+        at(typeid(StatusWindow), false),
+        at(typeid(PowerUpDescriptionWindow), true),
+        at(typeid(WhatsNewWindow), true),
+        at(typeid(NewMissionsWindow), false),
+        at(typeid(RateWindow), false),
+        at(typeid(TutorialFinishedWindow), false),
+        at(typeid(CustomizeWindow), true),
+        at(typeid(ConcreteCustomizeWindow), true),
+        at(typeid(ConcreteCustomizeWindow), true),
+        at(typeid(ConcreteCustomizeWindow), true),
+        at(typeid(CommonHudComponents), false),
+    };
+    const auto& children = manager().children();
+    ASSERT_EQ(children.size(), stack.size());
+    for (std::size_t i = 0; i < stack.size(); ++i) {
+        const Node& child = *children[i];
+        EXPECT_EQ(std::type_index(typeid(child)), stack[i].kind) << i;
+        const bool fitted = child.scaleX() != 1;
+        EXPECT_EQ(fitted, stack[i].fitted) << i << " " << stack[i].kind.name();
+    }
+}
+
+TEST_F(Windows, AWindowSlidesInForAThirdOfASecondAndOutInAFifthAndTheVeilFades) {
+    boot(veteran());
+    const Node& store = only<StoreWindow>();
+    const Node& veil = only<DimmingLayer>();
+    manager().enterStore();
+    driver().settle();
+    EXPECT_EQ(store.x(), -c().layouts->stageWidth());
+    advance(150);
+    EXPECT_GT(veil.alpha(), 0.1);
+    EXPECT_LT(veil.alpha(), 0.5);
+    advance(190);
+    EXPECT_EQ(veil.alpha(), 0.5);
+    const double nearlyThere = store.x();
+    advance(30);
+    const double there = store.x();
+    EXPECT_LT(nearlyThere, there - 0.01);
+    advance(1000);
+    EXPECT_EQ(store.x(), there);
+
+    manager().leaveStore();
+    advance(150);
+    EXPECT_TRUE(store.visible());
+    EXPECT_GT(veil.alpha(), 0.1);
+    EXPECT_LT(veil.alpha(), 0.4);
+    advance(40);
+    EXPECT_TRUE(store.visible());
+    advance(30);
+    EXPECT_FALSE(store.visible());
+    advance(100);
     EXPECT_FALSE(veil.visible());
 }
 

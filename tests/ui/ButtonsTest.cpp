@@ -3,6 +3,7 @@
 #include "ui/UiTexturesEnum.h"
 #include "ui/buttons/AddCoinsWidget.h"
 #include "ui/buttons/PlankButtons.h"
+#include "ui/buttons/TapButton.h"
 
 namespace qv {
 namespace {
@@ -75,6 +76,87 @@ TEST_F(Buttons, APlankFitsItsLabelAndRecoversFromAPress) {
     EXPECT_EQ(button->rotation(), 0);
     EXPECT_EQ(button->image->filter(), nullptr);
     EXPECT_EQ(host.audio.timesPlayed("UiButton2"), clicks + 1);
+}
+
+TEST_F(Buttons, EachKindSwellsOrTiltsWhilePressedAndClicksItsOwnWay) {
+    struct Kind {
+        const char* name;
+        std::function<std::shared_ptr<CommonButton>(ButtonCallback)> make;
+        /// How often the small click and the plank's knock sound.
+        int clicks;
+        int knocks;
+    };
+    const std::vector<Kind> kinds{
+        {"icon",
+         [&](ButtonCallback tapped) {
+             return panel->add<TapButton>(c(), std::move(tapped), UiTexturesEnum::PLAY_IMG);
+         },
+         1, 0},
+        {"plain plank",
+         [&](ButtonCallback tapped) {
+             return panel->add<ButtonNormal>(c(), std::move(tapped), "GO");
+         },
+         1, 1},
+        {"green plank",
+         [&](ButtonCallback tapped) {
+             return panel->add<ButtonGreen>(c(), std::move(tapped), "GO");
+         },
+         1, 0},
+        {"red plank",
+         [&](ButtonCallback tapped) { return panel->add<ButtonRed>(c(), std::move(tapped), "GO"); },
+         1, 0},
+    };
+    constexpr double MAX_TILT = 0.025 * PI;
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        advance(1000); // the sound player drops a click that comes too soon after the last
+        taps = 0;
+        const auto button = kind.make([this] { ++taps; });
+        button->setPosition(600, 300);
+        const Point imageScale{button->image->scaleX(), button->image->scaleY()};
+        const int clicks = host.audio.timesPlayed("UiButton2");
+        const int knocks =
+            host.audio.timesPlayed("UiButton1") + host.audio.timesPlayed("UiButton1a");
+
+        host.random.fixed = 0.99;
+        driver().press(button->position());
+        host.random.fixed.reset();
+        if (kind.name == std::string_view("icon")) {
+            EXPECT_NEAR(button->image->scaleX(), imageScale.x + 0.09, 1e-9);
+            EXPECT_NEAR(button->image->scaleY(), imageScale.y + 0.09, 1e-9);
+            EXPECT_EQ(button->rotation(), 0);
+        } else {
+            EXPECT_NEAR(button->scaleX(), 1.1, 1e-9);
+            EXPECT_NEAR(button->rotation(), -MAX_TILT + 0.99 * 2 * MAX_TILT, 1e-9);
+        }
+        driver().release(button->position());
+        EXPECT_EQ(taps, 1);
+        EXPECT_EQ(host.audio.timesPlayed("UiButton2") - clicks, kind.clicks);
+        EXPECT_EQ(host.audio.timesPlayed("UiButton1") + host.audio.timesPlayed("UiButton1a") -
+                      knocks,
+                  kind.knocks);
+
+        button->setEnabled(false);
+        EXPECT_EQ(button->alpha(), 0.3);
+        driver().tap(button->position());
+        EXPECT_EQ(taps, 1);
+        button->setEnabled(true);
+        EXPECT_EQ(button->alpha(), 1);
+        panel->removeChild(*button);
+    }
+}
+
+TEST_F(Buttons, AnOnDownButtonActsAtTheTouchEvenIfThePressIsThenLost) {
+    int downs = 0;
+    const auto button = panel->add<TapButtonOnDown>(
+        c(), [&downs] { ++downs; }, [this] { ++taps; }, UiTexturesEnum::PAUSE_BTN_IMG);
+    button->setPosition(600, 300);
+    driver().press(button->position());
+    EXPECT_EQ(downs, 1);
+    driver().move({1200, 900});
+    driver().release({1200, 900});
+    EXPECT_EQ(downs, 1);
+    EXPECT_EQ(taps, 0);
 }
 
 TEST_F(Buttons, TheCoinWidgetFollowsTheBalanceAndItsPlusCallsBackOnce) {

@@ -88,6 +88,24 @@ TEST_F(MissionRows, NoTextOfTheGameRunsUnderTheTick) {
     }
 }
 
+TEST_F(MissionRows, TheStampLandsAfterItsDropAndShakesSevenTimesBeforeItIsDone) {
+    const auto row = panel->add<FinishedMissionComponent>(c());
+    const Millis start = host.clock.millis();
+    Millis done = 0;
+    row->completeAnimation([&] { done = host.clock.millis() - start; });
+    const int thuds = host.audio.timesPlayed("UiMissionDone");
+    Millis landed = 0;
+    while (done == 0 && host.clock.millis() - start < 2000) {
+        driver().advanceFrames();
+        if (landed == 0 && host.audio.timesPlayed("UiMissionDone") > thuds) {
+            landed = host.clock.millis() - start;
+        }
+    }
+    // It drops from 0.32 s to 0.57 s, and shakes at most once each 20 ms, one frame in two.
+    EXPECT_NEAR(static_cast<double>(landed), 570, 17);
+    EXPECT_NEAR(static_cast<double>(done - landed), 7 * 1000.0 / 30, 17);
+}
+
 TEST_F(MissionRows, TheStampCallsBackOnceAndGoesWithTheNextFill) {
     const auto row = panel->add<FinishedMissionComponent>(c());
     int calls = 0;

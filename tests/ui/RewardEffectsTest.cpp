@@ -52,6 +52,30 @@ TEST_F(RewardEffects, ASecondCountKeepsTheStartAndAddsItsTime) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(RewardEffects, ACountShowsTheNearestWholeNumberAsTimePasses) {
+    const auto label = panel->add<LabelAloneComp>(c());
+    AddCounterAnimation counter(*label);
+    int completions = 0;
+    const Millis start = host.clock.millis();
+    counter.animate(10, 13, 1, [&] { ++completions; });
+    std::vector<std::pair<std::string, Millis>> shown{{label->textfield->text(), 0}};
+    while (host.clock.millis() - start < 1200) {
+        driver().advanceFrames();
+        if (label->textfield->text() != shown.back().first) {
+            shown.emplace_back(label->textfield->text(), host.clock.millis() - start);
+        }
+    }
+    // Halves go up: 11 from a sixth of the time, 12 from a half, 13 from five sixths.
+    ASSERT_EQ(shown.size(), 4U);
+    const std::pair<const char*, double> wanted[] = {
+        {"10", 0}, {"11", 1000.0 / 6}, {"12", 500}, {"13", 5000.0 / 6}};
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i].first, wanted[i].first);
+        EXPECT_NEAR(static_cast<double>(shown[i].second), wanted[i].second, 17) << i;
+    }
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(RewardEffects, EveryStarLandsEvenWhenMoreAreInTheAirThanThePoolHolds) {
     const auto source = panel->add<Quad>(100, 100);
     const auto target = panel->add<Quad>(100, 100);

@@ -1,3 +1,4 @@
+#include "platform/display/TiledImage.h"
 #include "run/Physics.h"
 #include "run/pursuers/NpcCollection.h"
 #include "run/pursuers/NpcPrimaryState.h"
@@ -29,6 +30,22 @@ TEST_F(CameraWork, EveryRunOpensWideAndHighWithTheGroundInStep) {
     EXPECT_NEAR(area().x, hero().x - 0.3375 * 2730, 1);
     EXPECT_NEAR(area().y, hero().downPoints[0].y - 900, 1);
     EXPECT_NEAR(ground().leftEdge(), area().x, 1e-6);
+}
+
+TEST_F(CameraWork, TheMountainsFollowATwelfthAcrossAndASixtiethUpAndNeverBareTheBottom) {
+    const std::vector<TiledImage*> bands = nodesOfType<TiledImage>(*ec().worldView);
+    ASSERT_FALSE(bands.empty());
+    const Node& range = *bands.front()->parent();
+    const double across = bands.front()->tileOffsetX();
+    const double up = range.y();
+    ec().worldView->scrollTo(-1200, 600);
+    for (const TiledImage* band : bands) {
+        EXPECT_NEAR(band->tileOffsetX() - across, -100, 1e-9);
+    }
+    EXPECT_NEAR(range.y() - up, 10, 1e-9);
+
+    ec().worldView->scrollTo(0, -1e7);
+    EXPECT_NEAR(range.y() - up, 10, 1e-9) << "a move that would bare the bottom is not made";
 }
 
 TEST_F(CameraWork, FramesTheHeroByItsHeightAndSpeed) {

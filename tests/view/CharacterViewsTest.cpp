@@ -1,3 +1,7 @@
+#include "app/audio/SoundsEnum.h"
+#include "app/content/Content.h"
+#include "app/content/ContentLoader.h"
+#include "app/content/NpcEntry.h"
 #include "platform/skeleton/Skeleton.h"
 #include "progress/MainModel.h"
 #include "support/CourseTest.h"
@@ -37,6 +41,94 @@ TEST_F(CharacterViews, TheHeroHasAnAnimationForEveryStateItCanBeSeenIn) {
         animations.insert(animation());
     }
     EXPECT_EQ(animations.size(), heroView().skeleton->data().animations.size());
+}
+
+TEST_F(CharacterViews, EachStateShowsItsOwnAnimationAndIsHeardOnEntry) {
+    struct Row {
+        FSM::State code;
+        const char* animation;
+        bool looped;
+        const SoundName* cue;
+    };
+    using S = SoundsEnum;
+    const std::vector<Row> rows{
+        {FSM::WALKING, "chod", true, nullptr},
+        {FSM::RUNNING, "bieg_normal", true, nullptr},
+        {FSM::SUPER_RUNNING, "super_speed", true, nullptr},
+        {FSM::JUMPING, "super_speed_skok", false, &S::HeroJump},
+        {FSM::DOUBLE_JUMPING, "super_speed_skok_podwojny", false, &S::HeroDoubleJump},
+        {FSM::FALLING, "spadanie", true, &S::HeroFall},
+        {FSM::SLIDING, "super_speed_slizg", false, &S::HeroSlip},
+        {FSM::IDLE, "idle_kurczak", true, nullptr},
+        {FSM::CATCHING, "kurczak_zlapany", true, &S::HeroCaughtBySecondary},
+        {FSM::TORNADO, "tornado", true, nullptr},
+        {FSM::GLIDING, "szybowanie", true, &S::HeroGlide},
+        {FSM::WALK_BANANA, "chod_banan", false, nullptr},
+        {FSM::RUN_BANANA, "bieg_normal_banan", false, nullptr},
+        {FSM::SUPER_RUN_BANANA, "super_speed_banan", false, nullptr},
+        {FSM::ESCAPE_RUN, "bieg_szpan", true, nullptr},
+        {FSM::BLOCKED, "idle_kurczak", true, nullptr},
+        {FSM::HIT_BY_RAKE, "grabie_kurczak", false, &S::HeroHitByRake},
+        {FSM::BANGED_BY_BRANCH, "grabie_kurczak", false, &S::HeroHitByBranch},
+        {FSM::TRAPPED, "kurczak_zlapany", true, &S::HeroInTrap},
+        {FSM::IN_FIRE, "ognisko", false, &S::HeroInFire},
+        {FSM::IN_MUD, "bagno", true, &S::HeroInMud},
+        {FSM::FLYING_UP, "podlot", true, &S::HeroFlyUp},
+        {FSM::BULLET, "pocisk", true, nullptr},
+    };
+    const auto heard = [this](const SoundName& cue) {
+        int times = 0;
+        for (const std::string_view file : cue.files()) {
+            times += host.audio.timesPlayed(file.substr(0, file.rfind('.')));
+        }
+        return times;
+    };
+    hero().longJump = false;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.animation);
+        show(row.code == FSM::BULLET ? FSM::RUNNING : FSM::BULLET);
+        advance(500); // the sound player drops a cue that comes too soon after the same one
+        const int before = row.cue ? heard(*row.cue) : 0;
+        show(row.code);
+        EXPECT_EQ(animation(), row.animation);
+        EXPECT_EQ(heroView().skeleton->current(1)->loop, row.looped);
+        EXPECT_EQ(heroView().skeleton->timeScale(), row.code == FSM::DOUBLE_JUMPING ? 1.33 : 1);
+        if (row.cue && !row.cue->files().empty()) {
+            EXPECT_EQ(heard(*row.cue) - before, 1);
+        }
+    }
+}
+
+TEST_F(CharacterViews, TheShadowFadesAndShrinksWithHeightAndGoesAtTwelveHundred) {
+    const auto shadowAt = [this](double height) {
+        hero().heightAboveGround = height;
+        show(FSM::RUNNING);
+        const std::vector<Node*> shadows = pictures("par_cien");
+        return shadows.empty() ? Point{0, 0} : Point{shadows[0]->alpha(), shadows[0]->scaleX()};
+    };
+    const Point onTheGround = shadowAt(0);
+    ASSERT_GT(onTheGround.x, 0);
+    const Point halfway = shadowAt(600);
+    EXPECT_NEAR(halfway.x, onTheGround.x / 2, 1e-9);
+    EXPECT_NEAR(halfway.y, onTheGround.y / 2, 1e-9);
+    EXPECT_EQ(shadowAt(1200), (Point{0, 0}));
+}
+
+TEST_F(CharacterViews, RunningDownhillTipsTheNoseAndTheShadowMoreAndAJumpSetsThemLevel) {
+    hero().heightAboveGround = 0;
+    show(FSM::RUNNING);
+    for (int frame = 0; frame < 30; ++frame) {
+        hero().x += 100;
+        hero().y += 20;
+        show(FSM::RUNNING);
+    }
+    const double tilt = heroView().skeleton->rotation();
+    const Node& shadow = *pictures("par_cien").at(0);
+    EXPECT_GT(tilt, 0.05) << "clockwise, nose down";
+    EXPECT_NEAR(shadow.rotation() / tilt, 1.2 / 0.85, 1e-9);
+
+    show(FSM::JUMPING);
+    EXPECT_EQ(heroView().skeleton->rotation(), 0);
 }
 
 TEST_F(CharacterViews, AHeldJumpSpreadsTheWingsAndLettingGoFalls) {
@@ -96,6 +188,59 @@ TEST_F(CharacterViews, APursuerMirrorsInPlaceAndCriesOnCue) {
     EXPECT_EQ(host.audio.timesPlayed("BoyCatchesHero"), 1) << "only the warming-up";
     advance(20);
     EXPECT_EQ(host.audio.timesPlayed("BoyCatchesHero"), 2);
+}
+
+TEST_F(CharacterViews, EachPursuerShowsTheAnimationsItsContentNamesForEachState) {
+    for (const auto& [id, entry] : c().cnt->cntNpc->priv) {
+        SCOPED_TRACE(id);
+        const auto view = driver().stage().add<NpcView>(c(), gsc(), id);
+        driver().advanceFrames();
+        const auto shows = [&](FSM::State code) {
+            view->setState(code);
+            const auto* track = view->skeleton->current(1);
+            return track ? track->name() : std::string();
+        };
+        struct Row {
+            FSM::State code;
+            std::optional<std::string> animation;
+        };
+        const bool fox = id == NpcView::NPC_ID_LIS;
+        for (const auto& [code, animation] : {
+                 Row{FSM::WALKING, entry.animationWalk},
+                 Row{FSM::RUNNING, entry.animationRun},
+                 Row{FSM::JUMPING, entry.animationJump},
+                 Row{FSM::SLIDING, entry.animationSlip},
+                 Row{FSM::FAILURE, entry.animationFailure},
+                 Row{FSM::IDLE, entry.animationIdle},
+                 Row{FSM::CATCHING, entry.animationSuccess},
+                 Row{FSM::PUZZLED, fox ? std::nullopt : entry.animationPuzzled},
+                 Row{FSM::PREPARING_TO_ATTACK, entry.animationPrepareToAttack},
+                 Row{FSM::DISAPPEARING, entry.animationRun},
+                 Row{FSM::NPC_IN_BUSH, entry.animationBush},
+             }) {
+            // From a state whose animation is plain to see, and none that is wanted.
+            const FSM::State from = code == FSM::IDLE ? FSM::CATCHING : FSM::IDLE;
+            const std::string before = shows(from);
+            EXPECT_EQ(shows(code), animation.value_or(before)) << static_cast<int>(code);
+        }
+        view->removeFromParent();
+    }
+}
+
+TEST_F(CharacterViews, TheFoxsCriesFollowItsLeapAfterTheirOwnDelays) {
+    const auto fox = driver().stage().add<NpcView>(c(), gsc(), std::string(NpcView::NPC_ID_LIS));
+    driver().advanceFrames();
+    for (const auto& [code, cry, delay] :
+         {std::tuple{FSM::FAILURE, "FoxMissHero", 80}, {FSM::CATCHING, "FoxCatchesHero", 100}}) {
+        fox->setState(FSM::RUNNING);
+        advance(500);
+        const int before = host.audio.timesPlayed(cry);
+        fox->setState(code);
+        advance(delay - 10);
+        EXPECT_EQ(host.audio.timesPlayed(cry), before) << cry;
+        advance(20);
+        EXPECT_EQ(host.audio.timesPlayed(cry), before + 1) << cry;
+    }
 }
 
 TEST_F(CharacterViews, AMaskLostOverNoGroundStillLandsAndItemsGoOncePassed) {

@@ -1,3 +1,4 @@
+#include "app/audio/SoundsEnum.h"
 #include "app/content/CollectableEntry.h"
 #include "app/content/ContentObjectsJson.h"
 #include "platform/skeleton/Skeleton.h"
@@ -6,20 +7,25 @@
 #include "view/characters/HeroSubLayer.h"
 #include "view/effects/AirParticle.h"
 #include "view/effects/DustParticle.h"
+#include "view/effects/EffectsLabels.h"
 #include "view/effects/FlightHud.h"
+#include "view/effects/LabelParticle.h"
 #include "view/effects/Sparks.h"
 #include "view/layers/GroundLayer.h"
 #include "world/items/Collectables.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <cmath>
 
 namespace qv {
 namespace {
 
 class Effects : public CourseTest {
 protected:
-    Effects() {
-        runOnCourse({}, veteran(6));
+    explicit Effects(int level = 6) {
+        runOnCourse({}, veteran(level));
         keepWomanWaiting();
     }
 
@@ -53,6 +59,34 @@ TEST_F(Effects, EachFootfallRaisesDustAndIsHeardOnce) {
     EXPECT_GT(showing<DustParticle>(), 0);
 }
 
+TEST_F(Effects, AStepIsHeardWhereTheRunningStrideSetsAFootDown) {
+    const CharacterView& view = *ground().heroSubLayer->heroView;
+    const auto& stride = *view.skeleton->current(1);
+    // The largest share of the stride that one frame plays.
+    double frameShare = 0;
+    const auto steps = [&] {
+        return host.audio.timesPlayed("HeroStep1") + host.audio.timesPlayed("HeroStep2") +
+               host.audio.timesPlayed("HeroStep3");
+    };
+    std::vector<double> heardAt;
+    for (int frame = 0; frame < 240; ++frame) {
+        const int before = steps();
+        const double played = stride.elapsed;
+        driver().advanceFrames();
+        frameShare = std::max(frameShare, (stride.elapsed - played) / stride.duration());
+        if (steps() > before) {
+            heardAt.push_back(view.getAnimationProgress());
+        }
+    }
+    ASSERT_GE(heardAt.size(), 4U);
+    ASSERT_LT(frameShare, 0.1);
+    for (const double progress : heardAt) {
+        const double sinceFootfall =
+            std::min(std::fmod(progress - 0.22 + 1, 1.0), std::fmod(progress - 0.72 + 1, 1.0));
+        EXPECT_LE(sinceFootfall, 2 * frameShare) << progress;
+    }
+}
+
 TEST_F(Effects, ADoubleJumpPushesOffAGlowAndAFanThatBothFade) {
     tap();
     advance(300);
@@ -64,11 +98,108 @@ TEST_F(Effects, ADoubleJumpPushesOffAGlowAndAFanThatBothFade) {
     EXPECT_EQ(showing<SparkParticle>(), 0);
 }
 
+TEST_F(Effects, ADoubleJumpFansItsStreaksDownwardsEvenlyAndTiltsItsGlow) {
+    tap();
+    advance(300);
+    tap();
+    driver().advanceFrames();
+    std::vector<double> angles;
+    for (const SparkDirectionalParticle* streak : nodesOfType<SparkDirectionalParticle>(ground())) {
+        if (streak->visible()) {
+            angles.push_back(streak->rotation());
+        }
+    }
+    ASSERT_GE(angles.size(), 4U);
+    ASSERT_LE(angles.size(), 6U);
+    std::ranges::sort(angles);
+    const auto n = static_cast<double>(angles.size());
+    for (std::size_t i = 0; i < angles.size(); ++i) {
+        EXPECT_NEAR(angles[i], PI * (1 - 1 / n + 0.8 * static_cast<double>(i) / n), 1e-9) << i;
+    }
+    for (const GlowOvalParticle* glow : nodesOfType<GlowOvalParticle>(ground())) {
+        if (glow->visible()) {
+            EXPECT_GE(glow->rotation(), 0.11 * PI);
+            EXPECT_LT(glow->rotation(), 0.17 * PI);
+        }
+    }
+}
+
 TEST_F(Effects, APowerUpFlashesAndIsNamed) {
     runThrough("magness");
     EXPECT_GE(showing<SparkCollectablesParticle>(), 14);
     EXPECT_EQ(showing<SparkGlowParticle>(), 1);
     EXPECT_TRUE(shows("MAGNET"));
+}
+
+/// A player who has everything unlocked, so that every item is what it is.
+class GrabFeedback : public Effects {
+protected:
+    GrabFeedback() : Effects(50) {}
+};
+
+TEST_F(GrabFeedback, APowerUpSparksMoreThanAnyOtherGrabAndGlows) {
+    for (const auto& [id, powerUp] :
+         {std::pair{"Moneta", false}, {"battery", true}, {"Jablko", false}, {"magness", true}}) {
+        SCOPED_TRACE(id);
+        advance(1500); // the last burst has gone
+        runThrough(id);
+        const long sparks = showing<SparkCollectablesParticle>();
+        EXPECT_GE(sparks, powerUp ? 14 : 4);
+        EXPECT_LE(sparks, powerUp ? 16 : 6);
+        EXPECT_EQ(showing<SparkGlowParticle>(), powerUp ? 1 : 0);
+    }
+}
+
+TEST_F(GrabFeedback, EachKindOfItemIsHeardAsItIsGrabbed) {
+    const auto heard = [this](const SoundName& sound) {
+        int times = 0;
+        for (const std::string_view file : sound.files()) {
+            times += host.audio.timesPlayed(file.substr(0, file.rfind('.')));
+        }
+        return times;
+    };
+    using S = SoundsEnum;
+    for (const auto& [id, sound] : {std::pair{"Moneta", &S::CollGrabbed},
+                                    {"SuperMoneta", &S::CollSuper},
+                                    {"SuperExp", &S::CollSuper},
+                                    {"Jablko", &S::CollFoodGrabbed},
+                                    {"Jajko", &S::CollEggGrabbed},
+                                    {"battery", &S::CollGrabbed}}) {
+        SCOPED_TRACE(id);
+        advance(1500); // the sound player drops a sound that comes too soon after the same one
+        const int before = heard(*sound);
+        runThrough(id);
+        EXPECT_EQ(heard(*sound) - before, 1);
+    }
+}
+
+TEST_F(GrabFeedback, EachKindOfItemIsNamedAsItIsGrabbed) {
+    for (const auto& [id, label] : {
+             std::pair{"grenade", "+1 EGGRANADE"},
+             {"snack", "+1 SNACK"},
+             {"banana", "+1 BANANA"},
+             {"npcMask", "+1 MASK"},
+             {"tornado", "+1 TWISTER"},
+             {"Zbuk", "STINKY EGG"},
+             {"Jajko", "+1 EGG"},
+             {"battery", "BATTERY"},
+             {"coins", "DOUBLE COINS"},
+             {"ressurect", ""},
+             {"Jablko", ""},
+             {"Moneta", ""},
+             {"Exp", ""},
+         }) {
+        SCOPED_TRACE(id);
+        advance(1500); // the last label has gone
+        ground().effectsLabels->addLabel(*c().cnt->cntCollectables->getById(id),
+                                         {hero().x + 300, hero().y});
+        driver().advanceFrames();
+        if (*label != 0) {
+            EXPECT_TRUE(shows(label));
+        } else {
+            EXPECT_EQ(showing<LabelParticle>(), 0);
+        }
+    }
 }
 
 TEST_F(Effects, AGoldenEggCountsOnArrivalAndOneStillFlyingIsLostToTheNextRun) {
@@ -90,6 +221,30 @@ TEST_F(Effects, AGoldenEggCountsOnArrivalAndOneStillFlyingIsLostToTheNextRun) {
 TEST_F(Effects, TheAirNeverRunsOutOfLeaves) {
     advance(20'000);
     EXPECT_TRUE(advanceUntil([&] { return showing<AirParticle>() > 0; }, 2000));
+}
+
+class AirDensity : public CourseTest {};
+
+TEST_F(AirDensity, TheWorldsDensitySetsHowOftenTheAirBringsSomething) {
+    for (const double density : {0.0, 1.0}) {
+        SCOPED_TRACE(density);
+        patchContent(host, "worlds.json",
+                     nlohmann::json{{"1", {{"airParticlesDensity", density}}}}.dump());
+        runOnCourse();
+        keepWomanWaiting();
+        const Container& air = *ec().worldView->ground->airLayer;
+        std::size_t most = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            driver().advanceFrames();
+            most = std::max(most, air.numChildren());
+        }
+        // The first run begins with five; the rest come in from the right.
+        if (density == 0) {
+            EXPECT_LE(most, 5U);
+        } else {
+            EXPECT_GE(most, 5U + 12);
+        }
+    }
 }
 
 } // namespace

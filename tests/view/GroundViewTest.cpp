@@ -1,6 +1,9 @@
+#include "app/content/ContentWorldElements.h"
 #include "platform/Runtime.h"
 #include "platform/display/Quad.h"
 #include "view/WorldViewTest.h"
+#include "view/elements/ClippingableSprite.h"
+#include "view/elements/WorldAssetViewScaled.h"
 #include "view/layers/BlocksSubLayer.h"
 
 #include <set>
@@ -48,6 +51,82 @@ protected:
         }
     }
 };
+
+TEST_F(GroundViews, TheWorldIsDrawnInFourteenLayersOfWhichSomeHideWhatIsOutOfSight) {
+    boot(veteran());
+    takeOver();
+    struct Layer {
+        const char* name;
+        bool clipped;
+    };
+    // Bottom up.
+    const std::vector<Layer> layers{
+        {"airLayer", true},           {"rearLayer", true},         {"blocksSubLayer", false},
+        {"onBlocksSubLayer", false},  {"middleLayer", true},       {"platformLayer", false},
+        {"obstaclesLayer", false},    {"collectablesLayer", true}, {"effectsLayer", false},
+        {"heroSubLayer", false},      {"npcSubLayer", true},       {"frontLayer", true},
+        {"effectsFrontLayer", false}, {"powerUpSubLayer", false},
+    };
+    std::vector<std::string> drawn;
+    for (const auto& child : ground().children()) {
+        drawn.push_back(child->name());
+    }
+    std::vector<std::string> wanted;
+    for (const Layer& layer : layers) {
+        wanted.push_back(layer.name);
+    }
+    ASSERT_EQ(drawn, wanted);
+
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        if (layers[i].name == std::string_view("blocksSubLayer")) {
+            continue; // it sees to its own blocks
+        }
+        Container& layer = *ground().children()[i]->asContainer();
+        const auto afar = std::make_shared<ClippingableSprite>();
+        afar->add<Quad>(100, 100);
+        afar->updateWH();
+        afar->setPosition(area().right() + 5000, area().y);
+        layer.addChild(afar);
+        ec().worldView->updateClipBounds();
+        EXPECT_EQ(afar->visible(), !layers[i].clipped) << layers[i].name;
+        afar->setX(area().right()); // only touching the edge is in sight
+        ec().worldView->updateClipBounds();
+        EXPECT_TRUE(afar->visible()) << layers[i].name;
+        layer.removeChild(*afar);
+    }
+}
+
+TEST_F(GroundViews, ABigPictureGoesUnderItsLayerAndAnyOtherOnTop) {
+    boot(veteran());
+    takeOver();
+    const WorldPicture* shipped = nullptr;
+    for (const WorldElementEntry& element : c().cnt->cntWorldElements->elements) {
+        if (element.mid) {
+            shipped = &*element.mid;
+            break;
+        }
+    }
+    ASSERT_NE(shipped, nullptr);
+    WorldPicture small = *shipped;
+    small.big = false;
+    WorldPicture big = *shipped;
+    big.big = true;
+
+    for (const auto& [layer, target] : {std::pair{GroundLayer::LAY_REAR, ground().rearLayer},
+                                        {GroundLayer::LAY_MIDDLE, ground().middleLayer},
+                                        {GroundLayer::LAY_FRONT, ground().frontLayer}}) {
+        const auto first = std::make_shared<WorldAssetViewScaled>("small", c(), small);
+        const auto under = std::make_shared<WorldAssetViewScaled>("big", c(), big);
+        const auto last = std::make_shared<WorldAssetViewScaled>("small", c(), small);
+        for (const auto& picture : {first, under, last}) {
+            ground().addToLayer(layer, picture);
+        }
+        const std::size_t top = target->numChildren() - 1;
+        EXPECT_EQ(target->childIndex(*under), 0U);
+        EXPECT_EQ(target->childIndex(*first), top - 1);
+        EXPECT_EQ(target->childIndex(*last), top);
+    }
+}
 
 TEST_F(GroundViews, LiveViewsStayFlatOver5000Metres) {
     boot(veteran(30));

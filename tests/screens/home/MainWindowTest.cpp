@@ -2,7 +2,9 @@
 #include "engine/Engine.h"
 #include "progress/MainModel.h"
 #include "run/buses/Mediator.h"
+#include "screens/WindowsManager.h"
 #include "screens/home/SwingingLogo.h"
+#include "support/ContentPatch.h"
 #include "support/GameTest.h"
 #include "support/Scene.h"
 #include "ui/UiTexturesEnum.h"
@@ -143,6 +145,39 @@ TEST_F(Home, TheHenHouseCallsUntilItIsOpenedAndTheMenuKeepsTheUnansweredMark) {
     EXPECT_EQ(marks(), 2);
     tapText("MISSIONS");
     EXPECT_EQ(marks(), 1);
+}
+
+TEST_F(Home, MenuEntriesButTheDressroomWaitForTheMenuToSlideAway) {
+    for (const auto& [entry, opensAfter] : {std::pair{"UPGRADES", 300},
+                                            {"DRESSROOM", 0},
+                                            {"MISSIONS", 300},
+                                            {"STORE", 300},
+                                            {"CREDITS", 300}}) {
+        boot(veteran());
+        tapPicture(UiTexturesEnum::CHICKEN_HOUSE);
+        const std::size_t before = host.audio.history().size();
+        tapText(entry);
+        const auto tapped = static_cast<double>(host.clock.millis());
+        advance(1000);
+        const auto& played = host.audio.history();
+        const auto intro =
+            std::find_if(played.begin() + static_cast<std::ptrdiff_t>(before), played.end(),
+                         [](const auto& sound) { return sound.name == "UiPopupIntro"; });
+        ASSERT_NE(intro, played.end()) << entry;
+        const double opened = intro->startedAt;
+        EXPECT_NEAR(opened - tapped, opensAfter, 20) << entry;
+    }
+}
+
+TEST_F(Home, AStatusMessageStaysAsLongAsTheContentSays) {
+    patchContent(host, "defaultValues.json", R"({"statusWindowDuration": 1500})");
+    boot(veteran());
+    c().windowsManager->enterStatusWindow("HELLO");
+    // It slides in for 350 ms, stays, and slides out for 200 ms.
+    advance(350 + 1500 - 50);
+    EXPECT_TRUE(shows("HELLO"));
+    advance(50 + 200 + 50);
+    EXPECT_FALSE(shows("HELLO"));
 }
 
 } // namespace

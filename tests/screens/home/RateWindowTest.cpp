@@ -59,6 +59,17 @@ TEST_F(RatePrompt, OfflineItStaysUpAndClosingKeepsTheReminder) {
     startRun();
 }
 
+TEST_F(RatePrompt, TheRewardComesTwoSecondsAfterThePromptHasGone) {
+    ASSERT_TRUE(asksAt(4, false, false));
+    host.device.online = true;
+    tapText("RATE AND GRAB 500");
+    // The prompt slides out for 200 ms.
+    advance(200 + 2000 - 30);
+    EXPECT_EQ(player().getCoins(), 0);
+    advance(60);
+    EXPECT_EQ(player().getCoins(), 500);
+}
+
 TEST_F(RatePrompt, TheRewardIsSavedWhenPaidAndPaidBeforeAnExit) {
     goToRate();
     advance(1300);

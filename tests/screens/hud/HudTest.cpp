@@ -1,14 +1,24 @@
 #include "app/content/ContentPowerUps.h"
+#include "app/content/DefaultValues.h"
 #include "app/content/MissionEntry.h"
+#include "app/layouts/LayoutsManager.h"
+#include "platform/text/TextField.h"
+#include "progress/Player.h"
 #include "run/powerups/PowerUp.h"
 #include "screens/WindowsManager.h"
 #include "screens/hud/HeaderAndBottomHud.h"
 #include "screens/hud/HudWindow.h"
 #include "screens/hud/MissionHud.h"
+#include "screens/hud/TutorialHud.h"
 #include "support/CourseTest.h"
+#include "ui/ClippableImage.h"
 #include "ui/UiTexturesEnum.h"
+#include "ui/gauges/EnergyProgressBar.h"
+#include "ui/gauges/NpcDistanceToHero.h"
 #include "world/missions/BaseMission.h"
 #include "world/missions/Missions.h"
+
+#include <nlohmann/json.hpp>
 
 namespace qv {
 namespace {
@@ -40,6 +50,78 @@ TEST_F(Hud, CountersFollowTheRunAndTheEnergyBarNeedsFood) {
     EXPECT_THAT(shownTexts(hud()),
                 testing::ElementsAre(testing::MatchesRegex("000[0-9][0-9]"), "1234", "007", "2"));
     EXPECT_FALSE(showsPicture(UiTexturesEnum::HUD_ENERGY_BAR_BACK));
+    EXPECT_THAT(iconsOf(PowerUp::RESSURECT_ID), testing::IsEmpty());
+}
+
+TEST_F(Hud, TheGaugesShowTheWomansLeadAndTheEnergyInTheContentsMeasures) {
+    runAt(10);
+    driver().back(); // the run holds still, and the gauges go on showing it
+    advance(500);
+
+    const auto heroIcon = pictures(UiTexturesEnum::HUD_BABA_DISTANCE_HERO_ICO).at(0);
+    const auto womanIcon = pictures(UiTexturesEnum::HUD_BABA_DISTANCE_BABA_ICO).at(0);
+    const auto gapAt = [&](double lead) {
+        player().npcToHeroDistance = lead;
+        driver().advanceFrames();
+        return heroIcon->boundsIn(nullptr).left() - womanIcon->boundsIn(nullptr).right();
+    };
+    const double full = c().defaults().maxDistanceNpcToHeroRatio * c().layouts->stageWidth();
+    const double widest = gapAt(full);
+    EXPECT_GT(widest, 100);
+    EXPECT_NEAR(gapAt(0), 0, 1e-6);
+    EXPECT_NEAR(gapAt(full / 4), widest / 4, 1e-6);
+    EXPECT_NEAR(gapAt(3 * full), widest, 1e-6);
+
+    const EnergyProgressBar& bar = *nodesOfType<EnergyProgressBar>(hud()).at(0);
+    const Container& fill = *nodesOfType<ClippableImage>(const_cast<EnergyProgressBar&>(bar)).at(0);
+    const double width = pictures(UiTexturesEnum::HUD_ENERGY_BAR_BACK).at(0)->width();
+    for (const double share : {0.0, 0.3, 1.0}) {
+        hero().energy = share * tuning().heroMaxEnergy;
+        driver().advanceFrames();
+        ASSERT_TRUE(fill.clipRect());
+        EXPECT_NEAR(fill.clipRect()->width, share * width, 1e-6) << share;
+    }
+    const Node* marker = nullptr;
+    for (const Node* picture : pictures(UiTexturesEnum::ENBAR_QUORVEL_STATE_INDICATOR)) {
+        if (picture->parent() == &bar && picture->x() > 0) {
+            marker = picture;
+        }
+    }
+    ASSERT_NE(marker, nullptr) << "the mark of enough energy to fly";
+    EXPECT_NEAR(marker->x() / width, tuning().heroFlyingAvailableAtEnergy / tuning().heroMaxEnergy,
+                1e-6);
+}
+
+TEST_F(Hud, ACounterPunchesWhenItsValueChangesAndSettlesInATenth) {
+    runAt(10);
+    stats().coins = 5;
+    driver().advanceFrames();
+    const std::vector<Node*> counter = shownWithText(hud(), "005");
+    ASSERT_EQ(counter.size(), 1U);
+    const Node& number = *counter[0];
+    EXPECT_GT(number.scaleX(), 1.1);
+    EXPECT_LE(number.scaleX(), 1.22);
+    advance(110);
+    EXPECT_EQ(number.scaleX(), 1);
+
+    // The same value again is no news.
+    driver().advanceFrames(3);
+    EXPECT_EQ(number.scaleX(), 1);
+    stats().coins = 6;
+    driver().advanceFrames();
+    EXPECT_GT(number.scaleX(), 1.1);
+}
+
+TEST_F(Hud, TheShieldShowsBlinkingOverTheEnergyBarWhileItLasts) {
+    runAt(10);
+    ASSERT_TRUE(showsPicture(UiTexturesEnum::HUD_ENERGY_BAR_BACK));
+    EXPECT_THAT(iconsOf(PowerUp::RESSURECT_ID), testing::IsEmpty());
+    run().heroRessurectShieldStart();
+    driver().advanceFrames(5);
+    ASSERT_THAT(iconsOf(PowerUp::RESSURECT_ID), testing::SizeIs(1));
+    EXPECT_NE(iconsOf(PowerUp::RESSURECT_ID)[0]->filter(), nullptr) << "it blinks";
+    run().heroRessurectShieldStop();
+    driver().advanceFrames();
     EXPECT_THAT(iconsOf(PowerUp::RESSURECT_ID), testing::IsEmpty());
 }
 
@@ -78,6 +160,60 @@ TEST_F(Hud, ButtonsActWhenTouchedAndPauseIsInertWhileTheHeroIsCaught) {
     run().unblockPlayingHud();
     touch(UiTexturesEnum::PAUSE_BTN_IMG);
     EXPECT_TRUE(c().engine->isPaused);
+}
+
+TEST_F(Hud, TheEscapeAndClockButtonsPulseEachAtItsPaceAndActAtTheTouch) {
+    runAt(10);
+    const int& spent = count(buses().wndToState, WndToGameStateMediator::CLOCK_POWERUP_TRIGGERED);
+    // The time from one swell of a button to the next, which takes it to 1.15 times its size.
+    const auto pulseOf = [this](const char* texture, const Callback& offer) {
+        offer();
+        EXPECT_TRUE(advanceUntil([&] { return showsPicture(texture); }, 500)) << texture;
+        const Node& button = *pictures(texture).at(0)->parent();
+        const double resting = button.scaleX();
+        std::vector<Millis> swells;
+        double largest = 0;
+        double last = resting;
+        bool growing = true;
+        for (int frame = 0; frame < 150; ++frame) {
+            driver().advanceFrames();
+            const double now = button.scaleX();
+            if (growing && now < last) {
+                swells.push_back(host.clock.millis());
+            }
+            growing = now >= last;
+            last = now;
+            largest = std::max(largest, now);
+        }
+        EXPECT_NEAR(largest / resting, 1.15, 0.003) << texture;
+        EXPECT_GE(swells.size(), 3U) << texture;
+        return static_cast<double>(swells.back() - swells.front()) /
+               static_cast<double>(swells.size() - 1);
+    };
+    // Half-cycles of 0.392 s and 0.42 s.
+    EXPECT_NEAR(
+        pulseOf(UiTexturesEnum::ESCAPE_BTN_IMG, [&] { hero().energy = tuning().heroMaxEnergy; }),
+        2 * 392, 10);
+    EXPECT_NEAR(pulseOf(UiTexturesEnum::CLOCK_BTN_IMG, [&] { run().clockPowerupAvailable(true); }),
+                2 * 420, 10);
+
+    const Point clock = pictures(UiTexturesEnum::CLOCK_BTN_IMG).at(0)->boundsIn(nullptr).centre();
+    driver().press(clock);
+    EXPECT_EQ(spent, 1);
+    driver().release(clock);
+    run().clockPowerupAvailable(false);
+    driver().advanceFrames();
+    EXPECT_FALSE(showsPicture(UiTexturesEnum::CLOCK_BTN_IMG));
+}
+
+TEST_F(Hud, ThePauseButtonWaitsUntilTheTutorialAllowsIt) {
+    boot();
+    startRun();
+    advance(1000);
+    EXPECT_FALSE(showsPicture(UiTexturesEnum::PAUSE_BTN_IMG));
+    run().makePauseVisible();
+    driver().advanceFrames();
+    EXPECT_TRUE(showsPicture(UiTexturesEnum::PAUSE_BTN_IMG));
 }
 
 TEST_F(Hud, MissionBannersWaitForThePauseAndThenTakeTurns) {
@@ -141,6 +277,208 @@ TEST_F(Hud, AHintThatHasEndedNeverShowsLate) {
     hud().show();
     EXPECT_THAT(shownTexts(hud()),
                 testing::Not(testing::Contains(testing::ContainsRegex("TAP|BAR"))));
+}
+
+TEST_F(Hud, EachInstructionComesOnItsDelayAndTheFingerTapsItsWay) {
+    runAt(1);
+    // What the banner says, wherever it is on its way.
+    const auto bannerReads = [this](const char* text) {
+        return std::ranges::any_of(nodesOfType<TextField>(*nodesOfType<TutorialHud>(hud()).at(0)),
+                                   [&](const TextField* field) { return field->text() == text; });
+    };
+    /// The lengths of the finger's presses and lifts over three seconds.
+    const auto fingerBeat = [this] {
+        std::vector<std::pair<bool, Millis>> phases;
+        for (int frame = 0; frame < 180; ++frame) {
+            const bool pressed = showsPicture(UiTexturesEnum::FINGER_TAP_ON);
+            EXPECT_NE(pressed, showsPicture(UiTexturesEnum::FINGER_TAP_OFF));
+            EXPECT_EQ(pressed, showsPicture(UiTexturesEnum::TAP_TRACE));
+            if (phases.empty() || phases.back().first != pressed) {
+                phases.emplace_back(pressed, c().clock.millis());
+            }
+            driver().advanceFrames();
+        }
+        std::vector<std::pair<bool, Millis>> lengths;
+        for (std::size_t i = 1; i + 1 < phases.size(); ++i) {
+            lengths.emplace_back(phases[i].first, phases[i + 1].second - phases[i].second);
+        }
+        return lengths;
+    };
+    const auto lastsAbout = [](Millis time) {
+        return testing::AllOf(testing::Gt(time), testing::Le(time + 20));
+    };
+
+    struct Hint {
+        void (GameStateToWndMediator::*event)();
+        const char* text;
+        Millis delay;
+        /// How long the finger holds a press.
+        Millis press;
+    };
+    for (const auto& [event, text, delay, press] : {
+             Hint{&GameStateToWndMediator::showTutorialJump_1, "JUMP AND GRAB COINS", 1000, 200},
+             Hint{&GameStateToWndMediator::showTutorialJump_2, "TAP AND HOLD TO GRAB COINS", 1000,
+                  1000},
+             Hint{&GameStateToWndMediator::showTutorialJump_3, "JUMP OVER WOODEN BOX", 5500, 200},
+         }) {
+        (run().*event)();
+        advance(delay - 30);
+        EXPECT_FALSE(bannerReads(text)) << text;
+        advance(60);
+        EXPECT_TRUE(bannerReads(text)) << text;
+        for (const auto& [pressed, length] : fingerBeat()) {
+            EXPECT_THAT(length, lastsAbout(pressed ? press : 200)) << text << pressed;
+        }
+    }
+
+    run().showTutorialFly_1();
+    advance(1000 - 30);
+    EXPECT_FALSE(bannerReads("TAP TO FLY UP"));
+    advance(60 + 600);
+    ASSERT_TRUE(shows("TAP TO FLY UP"));
+    const Node& flyHint = *shownWithText(driver().stage(), "TAP TO FLY UP").at(0);
+    advance(4000 - 1630 - 50);
+    EXPECT_TRUE(isOnScreen(flyHint));
+    EXPECT_TRUE(showsPicture(UiTexturesEnum::FINGER_TAP_ON) ||
+                showsPicture(UiTexturesEnum::FINGER_TAP_OFF));
+    advance(100);
+    EXPECT_FALSE(showsPicture(UiTexturesEnum::FINGER_TAP_ON) ||
+                 showsPicture(UiTexturesEnum::FINGER_TAP_OFF));
+    advance(600);
+    EXPECT_FALSE(isOnScreen(flyHint));
+}
+
+TEST_F(Hud, TheIntroCloudsFitTheirTextWithRoomToSpare) {
+    runAt(1);
+    TutorialHud& hints = *nodesOfType<TutorialHud>(hud()).at(0);
+    for (const auto& [event, text] :
+         {std::pair{&GameStateToWndMediator::showTutorialIntro_1,
+                    "THIS IS EVIL LADY. \nSHE WILL CHASE YOU\nTRY TO ESCAPE!"},
+          {&GameStateToWndMediator::showTutorialIntro_2,
+           "THIS BAR SHOWS YOU\nHOW FAR AWAY SHE IS."}}) {
+        (run().*event)();
+        driver().advanceFrames();
+        ASSERT_TRUE(shows(text));
+        const auto* field = dynamic_cast<const TextField*>(shownWithText(hints, text).at(0));
+        ASSERT_NE(field, nullptr);
+        const Rect ink = field->textBounds();
+        const Rect cloud = pictures(UiTexturesEnum::CLOUD_TUTORIAL_IMG).at(0)->boundsIn(field);
+        EXPECT_NEAR(cloud.width - ink.width, 140, 1) << text;
+        EXPECT_NEAR(cloud.height - ink.height, 140, 1) << text;
+        EXPECT_TRUE(showsPicture(UiTexturesEnum::ARROW)) << text;
+    }
+    run().showTutorialIntro_3();
+    driver().advanceFrames();
+    EXPECT_FALSE(showsPicture(UiTexturesEnum::CLOUD_TUTORIAL_IMG));
+    EXPECT_FALSE(showsPicture(UiTexturesEnum::ARROW));
+}
+
+TEST_F(Hud, TheRecordBannerTellsTheMetresLeftOrCheersAndGoesAfterTwoSeconds) {
+    runAt(10);
+    struct Case {
+        int metresLeft;
+        const char* text;
+        int cheers;
+    };
+    for (const auto& [metresLeft, text, cheers] :
+         {Case{120, "120M TO NEW RECORD!", 0}, Case{0, "NEW RECORD SET!", 1}}) {
+        const int cheered = host.audio.timesPlayed("UiUpgrade");
+        run().hopNotify(metresLeft);
+        advance(1950);
+        const std::vector<Node*> banner = shownWithText(driver().stage(), text);
+        ASSERT_EQ(banner.size(), 1U) << text;
+        EXPECT_TRUE(isOnScreen(*banner[0])) << text;
+        EXPECT_EQ(host.audio.timesPlayed("UiUpgrade") - cheered, cheers) << text;
+        advance(400);
+        EXPECT_FALSE(isOnScreen(*banner[0])) << text;
+    }
+}
+
+TEST_F(Hud, TheWatchOutMarkSoundsOnceAndGoesAfterItsTimeAsTheContentSets) {
+    patchContent(host, "defaultValues.json", R"({"maxNpcWatchOutVisibleMs": 700})");
+    runAt(10);
+    const int alerts = host.audio.timesPlayed("UiChickenHouseAlert");
+    run().showLeftNpcIndicator();
+    advance(300);
+    run().showLeftNpcIndicator();
+    advance(700 - 300 - 30);
+    EXPECT_TRUE(showsPicture(UiTexturesEnum::HUD_WATCH_OUT_INDICATOR));
+    advance(60);
+    EXPECT_FALSE(showsPicture(UiTexturesEnum::HUD_WATCH_OUT_INDICATOR));
+    EXPECT_EQ(host.audio.timesPlayed("UiChickenHouseAlert"), alerts + 1);
+}
+
+TEST_F(Hud, APowerUpMarkedForItShowsItsIconAloneForTheContentsTime) {
+    patchContent(host, "defaultValues.json", R"({"powerUpAnimationDuration": 1600})");
+    runAt(10);
+    constexpr Millis SHOWN = 1600;
+    constexpr Millis SHRINKING = 300;
+    const auto& entries = c().cnt->cntPowerUp->entries;
+    for (const auto& [id, entry] : entries) {
+        run().animatePowerUp(id);
+        driver().advanceFrames();
+        EXPECT_EQ(iconsOf(id).empty(), !entry.showUseIndicatorOnHud) << entry.name;
+        advance(SHOWN + SHRINKING + 50);
+        EXPECT_THAT(iconsOf(id), testing::IsEmpty()) << entry.name;
+    }
+
+    std::vector<int> marked;
+    for (const auto& [id, entry] : entries) {
+        if (entry.showUseIndicatorOnHud) {
+            marked.push_back(id);
+        }
+    }
+    ASSERT_GE(marked.size(), 2U);
+    run().animatePowerUp(marked[0]);
+    advance(SHOWN / 2);
+    run().animatePowerUp(marked[1]);
+    advance(SHOWN / 2 - 50);
+    EXPECT_THAT(iconsOf(marked[0]), testing::SizeIs(1));
+    EXPECT_THAT(iconsOf(marked[1]), testing::IsEmpty());
+    advance(SHRINKING + 100);
+    EXPECT_THAT(iconsOf(marked[0]), testing::IsEmpty());
+}
+
+TEST_F(Hud, MissionBannersFollowEachOtherInTheOrderOfCompletion) {
+    auto list = nlohmann::json::array();
+    for (int id = 1; id <= 3; ++id) {
+        list.push_back({{"id", id},
+                        {"type", "Jump"},
+                        {"count", 1000},
+                        {"reward", 1},
+                        {"asset", "JUMP"},
+                        {"description", "TASK " + std::to_string(id)}});
+    }
+    patchContent(host, "missions.json", nlohmann::json{{"missions", list}}.dump());
+    runAt(1);
+    std::vector<int> order;
+    for (const auto& mission : gsc().missions->active) {
+        order.push_back(mission->baseId);
+    }
+    ASSERT_EQ(order.size(), 3U);
+    std::ranges::reverse(order);
+    for (const int id : order) {
+        run().missionComplete(id);
+    }
+
+    // Each banner stays 1.3 s: 0.35 s in, 0.7 s still, 0.25 s out.
+    std::vector<std::pair<std::string, Millis>> banners;
+    const Millis start = c().clock.millis();
+    advanceUntil(
+        [&] {
+            const std::vector<std::string> shown = missionBanner();
+            if (!shown.empty() && (banners.empty() || banners.back().first != shown.front())) {
+                banners.emplace_back(shown.front(), c().clock.millis() - start);
+            }
+            return false;
+        },
+        4500);
+    ASSERT_EQ(banners.size(), 3U);
+    for (std::size_t i = 0; i < banners.size(); ++i) {
+        EXPECT_EQ(banners[i].first, "TASK " + std::to_string(order[i]));
+        EXPECT_NEAR(static_cast<double>(banners[i].second - banners[0].second),
+                    1300.0 * static_cast<double>(i), 20);
+    }
 }
 
 } // namespace

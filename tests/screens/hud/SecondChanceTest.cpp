@@ -1,12 +1,17 @@
 #include "app/assets/Assets.h"
+#include "app/content/Content.h"
+#include "app/content/ContentPowerUps.h"
+#include "app/content/DefaultValues.h"
 #include "progress/Player.h"
 #include "screens/WindowsManager.h"
 #include "screens/hud/HudWindow.h"
 #include "screens/hud/SecondChanceHud.h"
 #include "support/CourseTest.h"
 #include "support/Scene.h"
+#include "ui/ItemPictures.h"
 #include "ui/UiTexturesEnum.h"
 #include "ui/buttons/SecondChanceButton.h"
+#include "world/missions/Missions.h"
 
 namespace qv {
 namespace {
@@ -34,6 +39,11 @@ protected:
         c().windowsManager->leaveStore();
         advance(500);
     }
+    std::string shownPrice() {
+        const std::vector<std::string> price =
+            shownTexts(*nodesOfType<SecondChanceButton>(driver().stage()).at(0));
+        return price.empty() ? "" : price.front();
+    }
     bool runGoesOn() {
         const double x = hero().x;
         keepWomanWaiting();
@@ -54,6 +64,111 @@ TEST_F(SecondChance, TheOfferOutwaitsTheStoreAndDecliningItEndsTheRunAtOnce) {
     decline();
     EXPECT_EQ(gameOvers, 1);
     EXPECT_FALSE(shows("PLAY ON?"));
+}
+
+TEST_F(SecondChance, TheBoardComesASecondAfterTheCatchAndAfterTheStoreStandsForItsTimeOut) {
+    runWith(0);
+    hero().possibleGameOverByNpc();
+    advance(980);
+    EXPECT_FALSE(shows("PLAY ON?"));
+    advance(40);
+    EXPECT_TRUE(shows("PLAY ON?"));
+
+    playOn();
+    leaveStore();
+    // The offer stands again once the store has slid out, for the catch's length less 300 ms.
+    const Millis standsFor = c().defaults().gameOverNpcCaughtHeroDuration - 300;
+    const Millis sinceStoreLeft = 500 - static_cast<Millis>(WindowsManager::OUTRO_TIME * 1000);
+    advance(standsFor - sinceStoreLeft - 50);
+    EXPECT_EQ(gameOvers, 0);
+    EXPECT_TRUE(shows("PLAY ON?"));
+    advance(100);
+    EXPECT_EQ(gameOvers, 1);
+    EXPECT_FALSE(shows("PLAY ON?"));
+}
+
+TEST_F(SecondChance, LivesCostTheContentsPricesInTurnAndTheLastPriceEverAfter) {
+    runWith(0);
+    const std::vector<int>& prices = c().cnt->cntPowerUp->entries.at(extraLifeId(c())).cost;
+    ASSERT_GE(prices.size(), 3U);
+    const int n = static_cast<int>(prices.size());
+    for (const auto& [livesUsed, price] : std::vector<std::pair<int, int>>{
+             {0, prices[0]},
+             {1, prices[1]},
+             {n - 2, prices[n - 2]},
+             {n - 1, prices[n - 1]},
+             {n + 4, prices[n - 1]},
+         }) {
+        stats().secondChanceTimes = livesUsed;
+        getCaught();
+        EXPECT_EQ(shownPrice(), std::to_string(price)) << livesUsed;
+        hero().releaseHero();
+        ASSERT_TRUE(runGoesOn());
+    }
+}
+
+TEST_F(SecondChance, TheHeartBeatsQuickThenSlowUntilTheOfferIsTaken) {
+    runWith(0);
+    getCaught();
+    const SecondChanceButton& button = *nodesOfType<SecondChanceButton>(driver().stage()).at(0);
+    const std::string& heartPicture = c().cnt->cntPowerUp->entries.at(extraLifeId(c())).asset;
+    const Node* heart = nullptr;
+    for (const Node* picture : pictures(heartPicture)) {
+        if (picture->parent() == &button) {
+            heart = picture;
+        }
+    }
+    ASSERT_NE(heart, nullptr);
+    std::vector<Millis> beats;
+    double smallest = 1e9;
+    double largest = 0;
+    double last = heart->scaleX();
+    for (int frame = 0; frame < 90; ++frame) {
+        driver().advanceFrames();
+        const double now = heart->scaleX();
+        if (now > last * 1.05) {
+            beats.push_back(host.clock.millis());
+        }
+        smallest = std::min(smallest, now);
+        largest = std::max(largest, now);
+        last = now;
+    }
+    EXPECT_NEAR(largest / smallest, 1.2, 0.02);
+    // A beat of 0.2 s, then one of 0.5 s, in turn.
+    ASSERT_GE(beats.size(), 3U);
+    for (std::size_t i = 1; i < beats.size(); ++i) {
+        const Millis gap = beats[i] - beats[i - 1];
+        EXPECT_TRUE(std::abs(gap - 200) <= 17 || std::abs(gap - 500) <= 17) << gap;
+        if (i > 1) {
+            EXPECT_NEAR(static_cast<double>(gap + beats[i - 1] - beats[i - 2]), 700, 17);
+        }
+    }
+
+    playOn();
+    const double held = heart->scaleX();
+    advance(500);
+    EXPECT_EQ(heart->scaleX(), held) << "the heart stops with the offer";
+}
+
+TEST_F(SecondChance, EveryOfferJudgesTheMissionsOnWhereARunEnds) {
+    patchContent(host, "missions.json", R"({"missions": [{"id": 1, "type": "FinishGameInArea",
+        "Begin": 0, "End": 100000, "count": 1, "reward": 1, "asset": "JUMP",
+        "description": "END A RUN"}]})");
+    runWith(1000);
+    ASSERT_EQ(gsc().missions->active.size(), 1U);
+    getCaught();
+    EXPECT_EQ(gsc().missions->finishedMissions.size(), 1U);
+    playOn();
+    EXPECT_TRUE(runGoesOn());
+    EXPECT_EQ(gsc().missions->finishedMissions.size(), 1U) << "done, even though the run went on";
+}
+
+TEST_F(SecondChance, TheBoardShowsTheBalanceAsItChanges) {
+    runWith(1234);
+    getCaught();
+    EXPECT_TRUE(shows("1234"));
+    player().addCoins(1);
+    EXPECT_TRUE(shows("1235"));
 }
 
 TEST_F(SecondChance, LeavingTheStoreBuysNothingOnceTheBoardHasStoppedWaiting) {

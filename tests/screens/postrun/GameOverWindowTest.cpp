@@ -49,6 +49,89 @@ TEST_F(GameResults, OnlyABeatenRecordIsStoredAndItsOldValueShowsUntilTheNextRun)
     EXPECT_EQ(statistic(PlayerStatsTypes::RUN_BEST_EXP), 4);
 }
 
+TEST_F(GameResults, EachFigureCountsUpByItsShareOfWhatIsLeftOneStepEveryThirdFrame) {
+    runOnCourse();
+    giveUpWith(1000, 100, 40);
+    const std::vector<ResultColumn*> columns = nodesOfType<ResultColumn>(driver().stage());
+    ASSERT_EQ(columns.size(), 3U);
+
+    // Each step shows, with the frame it came in.
+    std::vector<std::vector<int>> shown(columns.size());
+    std::vector<int> stepFrames;
+    int buttonsFrame = -1;
+    for (int frame = 0; frame < 600 && buttonsFrame < 0; ++frame) {
+        driver().advanceFrames();
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const int value = columns[i]->value();
+            if (value != (shown[i].empty() ? 0 : shown[i].back())) {
+                shown[i].push_back(value);
+                stepFrames.push_back(frame);
+            }
+        }
+        if (showsPicture(UiTexturesEnum::LEADERBOARD_BUTTON)) {
+            buttonsFrame = frame;
+        }
+    }
+    // Distance: the larger of 12 % of the run and a quarter of the rest; coins: of 15 % and a
+    // quarter; experience: of 5 % and 15 % of the rest.
+    EXPECT_THAT(shown[0], testing::ElementsAre(250, 437, 577, 697, 817, 937, 1000));
+    EXPECT_THAT(shown[1], testing::ElementsAre(25, 43, 58, 73, 88, 100));
+    EXPECT_THAT(shown[2],
+                testing::ElementsAre(6, 11, 15, 18, 21, 23, 25, 27, 29, 31, 33, 35, 37, 39, 40));
+
+    // A step every third frame, four frames more before the next figure starts, and the
+    // buttons once the last figure has shrunk back.
+    std::vector<int> gaps;
+    for (std::size_t i = 1; i < stepFrames.size(); ++i) {
+        gaps.push_back(stepFrames[i] - stepFrames[i - 1]);
+    }
+    std::vector<int> expectedGaps;
+    for (const std::size_t steps : {shown[0].size(), shown[1].size(), shown[2].size()}) {
+        if (!expectedGaps.empty()) {
+            expectedGaps.push_back(7);
+        }
+        expectedGaps.insert(expectedGaps.end(), steps - 1, 3);
+    }
+    EXPECT_EQ(gaps, expectedGaps);
+    ASSERT_FALSE(stepFrames.empty());
+    EXPECT_EQ(buttonsFrame - stepFrames.back(), 14);
+}
+
+TEST_F(GameResults, TheShareAndNextButtonsPopInOneAfterAnother) {
+    runOnCourse();
+    giveUpWith(10, 0, 0);
+    awaitButtons();
+    const Millis shown = host.clock.millis();
+    // Each grows for 0.3 s, 0.2 s after the one before.
+    const std::vector<const Node*> buttons{pictures(UiTexturesEnum::FB_IMG).at(0)->parent(),
+                                           pictures(UiTexturesEnum::TWITTER_IMG).at(0)->parent(),
+                                           pictures(UiTexturesEnum::PLAY_IMG).at(0)->parent()};
+    std::vector<Millis> started(buttons.size(), -1);
+    std::vector<Millis> ended(buttons.size(), -1);
+    std::vector<double> last(buttons.size(), 0);
+    while (host.clock.millis() - shown < 1200) {
+        driver().advanceFrames();
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            const double scale = buttons[i]->scaleX();
+            if (started[i] < 0 && scale > 0) {
+                started[i] = host.clock.millis() - shown;
+            }
+            if (scale != last[i]) {
+                ended[i] = host.clock.millis() - shown;
+            }
+            last[i] = scale;
+        }
+    }
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(static_cast<double>(started[i]), 200.0 * static_cast<double>(i), 20);
+        if (i + 1 < buttons.size()) { // Next goes on to pulse
+            EXPECT_NEAR(static_cast<double>(ended[i]), 200.0 * static_cast<double>(i) + 300, 20);
+            EXPECT_NEAR(last[i], 1.4, 1e-9);
+        }
+    }
+}
+
 TEST_F(GameResults, NextPaysOnceHoweverOftenItIsTappedAndALevelUpComesBeforeTheReplay) {
     runOnCourse({1}, veteran(1, 1000));
     giveUpWith(10, 250, 16);

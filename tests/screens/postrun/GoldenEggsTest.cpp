@@ -16,6 +16,12 @@ protected:
     Point placeOf(std::string_view text) {
         return shownWithText(driver().stage(), text).at(0)->boundsIn(nullptr).centre();
     }
+    /// The time on the game's clock until the condition holds, to the frame.
+    Millis timeUntil(const std::function<bool()>& condition) {
+        const Millis start = c().clock.millis();
+        EXPECT_TRUE(advanceUntil(condition, 5000));
+        return c().clock.millis() - start;
+    }
     int eggsBroken() { return player().statistics.getIntValue(PlayerStatsTypes::EGGS_BROKEN); }
 };
 
@@ -45,6 +51,84 @@ TEST_F(GoldenEggs, EachEggTakesOneActionHoweverManyFingersTry) {
     waitFor("GAME RESULTS");
     EXPECT_EQ(stats().exp, 1);
     EXPECT_EQ(player().getCoins(), BALANCE + 40);
+}
+
+TEST_F(GoldenEggs, EachEggAndTheNextWindowComeOnTheirOwnDelayAfterTheAction) {
+    constexpr Millis FRAME = 17;
+    fillEggsWith("Exp", 1);
+    openWithEggs(4);
+    const auto counterReads = [this](const char* text) {
+        return [this, text] { return shows(text); };
+    };
+    EXPECT_NEAR(timeUntil(counterReads("X 3")), 300, FRAME) << "the first egg";
+
+    struct Step {
+        const char* action;
+        /// What shows once the next egg has come.
+        const char* counter;
+        Millis delay;
+    };
+    for (const auto& [action, counter, delay] :
+         {Step{"SELL FOR 20", "X 2", 300}, Step{"BREAK", "X 1", 1600},
+          Step{"SELL FOR 20", nullptr, 300}}) {
+        tapText(action);
+        const Millis waited = counter ? timeUntil(counterReads(counter))
+                                      : timeUntil([this] { return !shows("X 1"); });
+        EXPECT_NEAR(waited, delay, FRAME) << action;
+    }
+    tapText("BREAK");
+    EXPECT_NEAR(timeUntil([this] { return gameOvers == 2; }), 2100, FRAME) << "the last break";
+}
+
+TEST_F(GoldenEggs, AnEggCanBeDealtWithOnceItHasFlownToTheStand) {
+    fillEggsWith("Exp", 1);
+    openWithEggs(2);
+    ASSERT_TRUE(advanceUntil([this] { return shows("X 1"); }));
+    // It flies for 0.35 s.
+    advance(300);
+    const Point sell = placeOf("SELL FOR 20");
+    driver().tap(sell);
+    EXPECT_EQ(player().getCoins(), BALANCE);
+    advance(50);
+    driver().tap(sell);
+    EXPECT_EQ(player().getCoins(), BALANCE + 20);
+}
+
+TEST_F(GoldenEggs, TheLastEggSoldAtTheContentsPriceEndsTheWindowSoon) {
+    patchContent(host, "defaultValues.json", R"({"goldenEggSellValue": 35})");
+    fillEggsWith("Exp", 1);
+    openWithEggs(1);
+    tapText("SELL FOR 35");
+    EXPECT_EQ(player().getCoins(), BALANCE + 35);
+    EXPECT_NEAR(timeUntil([this] { return gameOvers == 2; }), 300, 17);
+}
+
+TEST_F(GoldenEggs, AWonLifeSendsTheRunOnAfterItHasShown) {
+    fillEggsWith("ressurect", 1);
+    openWithEggs(1);
+    tapText("BREAK");
+    EXPECT_NEAR(timeUntil([this] { return !c().engine->isPaused; }), 1500, 17);
+}
+
+TEST_F(GoldenEggs, ARewardIsNamedByItsKindAndAmount) {
+    struct Case {
+        const char* collectable;
+        int amount;
+        const char* label;
+    };
+    for (const auto& [collectable, amount, label] : {
+             Case{"Moneta", 1, "1 COIN"},
+             Case{"Moneta", 5, "5 COINS"},
+             Case{"Exp", 1, "1 STAR"},
+             Case{"Exp", 3, "3 STARS"},
+             Case{"Jablko", 2, "2 X APPLE"},
+             Case{"SuperMoneta", 1, "SUPER COIN"},
+         }) {
+        fillEggsWith(collectable, amount);
+        openWithEggs(1);
+        tapText("BREAK");
+        EXPECT_TRUE(advanceUntil([&] { return shows(label); }, 1000)) << label;
+    }
 }
 
 TEST_F(GoldenEggs, AnExtraLifeResumesTheRunAndLeavesTheStockAndTheOtherEggs) {

@@ -1,7 +1,10 @@
+#include "app/assets/Assets.h"
 #include "screens/CommonHudComponents.h"
+#include "screens/PauseWindow.h"
 #include "screens/postrun/PostRunTest.h"
 #include "support/Folders.h"
 #include "ui/gauges/ExperienceBarComponent.h"
+#include "ui/missions/ActiveMissionComponent.h"
 
 namespace qv {
 namespace {
@@ -127,6 +130,23 @@ TEST_F(MissionsAfterRun, WithTooFewLeftToHandOutTheChainGoesOnByItself) {
         EXPECT_THAT(missions().finishedMissions, testing::IsEmpty());
         EXPECT_FALSE(shows("NEW MISSIONS"));
     }
+}
+
+TEST_F(MissionsAfterRun, ThePauseListsTheActiveMissionsTicksTheDoneAndHidesAnEmptySlot) {
+    useMissions({4, 5});
+    beginRun();
+    missions().active.at(1)->done = true;
+    tapPicture(UiTexturesEnum::PAUSE_BTN_IMG);
+    advance(500);
+    PauseWindow& pause = *nodesOfType<PauseWindow>(driver().stage()).at(0);
+    const std::vector<ActiveMissionComponent*> rows = nodesOfType<ActiveMissionComponent>(pause);
+    ASSERT_EQ(rows.size(), 3U);
+    EXPECT_THAT(shownTexts(*rows[0]), testing::ElementsAre(testing::StartsWith("TASK 1")));
+    EXPECT_THAT(shownTexts(*rows[1]), testing::ElementsAre(testing::StartsWith("TASK 2")));
+    EXPECT_FALSE(rows[2]->visible());
+    const Texture& tick = c().assets->getScaledTexture(UiTexturesEnum::COMPLETE_TICK);
+    EXPECT_THAT(shownWithTexture(*rows[1], tick), testing::SizeIs(1));
+    EXPECT_THAT(shownWithTexture(*rows[0], tick), testing::IsEmpty());
 }
 
 } // namespace

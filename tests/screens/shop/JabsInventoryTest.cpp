@@ -123,6 +123,22 @@ TEST_F(JabsInventory, AnOwnedJabIsFreeAndWaitsInItsSlotUntilTheRunStarts) {
     EXPECT_EQ(inStock(BANANA), 2);
 }
 
+TEST_F(JabsInventory, FullSlotsDimEveryUnlockedTileButLeaveTheLockedOnesToAsk) {
+    boot(veteran(8, 5000));
+    open();
+    driver().tap(tile(BANANA_ICON));
+    const std::vector<PowerUpWidget*> tiles = nodesOfType<PowerUpWidget>(driver().stage());
+    ASSERT_FALSE(tiles.empty());
+    for (const PowerUpWidget* jab : tiles) {
+        EXPECT_EQ(jab->alpha(), jab->isLocked() ? 1 : 0.7);
+        EXPECT_EQ(jab->touchable(), jab->isLocked());
+    }
+    tapPicture(Ui::MINUS_ICON_BLUE_IMG);
+    for (const PowerUpWidget* jab : tiles) {
+        EXPECT_EQ(jab->alpha(), 1);
+    }
+}
+
 TEST_F(JabsInventory, TheLastSlotCanBeBought) {
     boot(veteran(8, 100'000, R"({"player": {"unlockedSlotsCount": 11}})"));
     open();

@@ -1,5 +1,8 @@
 #include "ShopTest.h"
 #include "app/assets/Resources.h"
+#include "app/content/CollectableEntry.h"
+#include "app/content/Content.h"
+#include "app/content/ContentObjectsJson.h"
 #include "engine/Engine.h"
 #include "screens/shop/news/EnergyDemo.h"
 #include "support/Scene.h"
@@ -74,6 +77,17 @@ TEST_F(WhatsNew, TheEnergyBarDrainsOrFillsAndStopsWithItsPage) {
     EXPECT_FALSE(c().engine->isPaused);
     EXPECT_EQ(stepOf(*bar), 0);
     EXPECT_EQ(bar->filter(), nullptr);
+}
+
+TEST_F(WhatsNew, AFoodPageGivesTheContentsEnergyAndFillsAHundredthOfTheBarAFrame) {
+    boot(veteran(4));
+    player().newCollectables = {"Jablko"};
+    open();
+    const int energy = c().cnt->cntCollectables->getById("Jablko")->value;
+    EXPECT_TRUE(shows("GRAB AND GET +" + std::to_string(energy) + " ENERGY"));
+    const auto bar = energyBar();
+    const double width = pictures(Ui::HUD_ENERGY_BAR_BACK).at(0)->width();
+    EXPECT_NEAR(stepOf(*bar), width / 100, 1e-6);
 }
 
 TEST_F(WhatsNew, UnknownNewsIsLoggedAndSkipped) {
