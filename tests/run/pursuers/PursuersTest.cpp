@@ -44,6 +44,91 @@ TEST_F(Woman, WaitsOnlyInTheForegroundThenRunsDownAHeroThatDoesNothing) {
     EXPECT_NEAR(woman().y + woman().sizeY, hero().y + hero().sizeY, 20);
 }
 
+TEST_F(Woman, CatchesWithinHerReachOnlyWhenBothAreInTheirStates) {
+    struct Case {
+        double behind, below;
+        FSM::State hers, heros;
+        bool awaiting, caught;
+    };
+    const Case cases[] = {
+        {100, 0, FSM::RUNNING, FSM::RUNNING, false, true},
+        {101, 0, FSM::RUNNING, FSM::RUNNING, false, false},
+        {0, 0, FSM::RUNNING, FSM::RUNNING, false, true},
+        {50, 300, FSM::RUNNING, FSM::RUNNING, false, true},
+        {50, -300, FSM::RUNNING, FSM::RUNNING, false, true},
+        {50, 301, FSM::RUNNING, FSM::RUNNING, false, false},
+        {50, -301, FSM::RUNNING, FSM::RUNNING, false, false},
+        {50, 0, FSM::IDLE, FSM::RUNNING, false, true},
+        {50, 0, FSM::JUMPING, FSM::RUNNING, false, false},
+        {50, 0, FSM::SLIDING, FSM::RUNNING, false, false},
+        {50, 0, FSM::RUNNING, FSM::CATCHING, false, true},
+        {50, 0, FSM::RUNNING, FSM::JUMPING, false, true},
+        {50, 0, FSM::RUNNING, FSM::TORNADO, false, false},
+        {50, 0, FSM::RUNNING, FSM::RUNNING, true, false},
+    };
+    runOnCourse();
+    keepWomanWaiting();
+    for (const Case& test : cases) {
+        hero().fsm->currentState = test.heros;
+        woman().isAwaiting = test.awaiting;
+        woman().fsm->currentState = test.hers;
+        woman().vx = 0;
+        woman().x = hero().x - test.behind;
+        woman().y = hero().y + test.below;
+        woman().update();
+        EXPECT_EQ(hero().fsm->is(FSM::CATCHING_BY_PRIM_NPC), test.caught)
+            << test.behind << " px behind, " << test.below << " px below, her state "
+            << static_cast<int>(test.hers) << ", the hero's " << static_cast<int>(test.heros)
+            << (test.awaiting ? ", waiting" : "");
+    }
+}
+
+TEST_F(Woman, DrawsABananaOnlyWhenSheComesIntoThrowingRangeOfARunner) {
+    struct Case {
+        double behind, above;
+        FSM::State heros;
+        bool thrown;
+    };
+    const Case cases[] = {
+        {200, 0, FSM::RUNNING, false},   {201, 0, FSM::RUNNING, true},
+        {750, 0, FSM::RUNNING, true},    {751, 0, FSM::RUNNING, false},
+        {400, 599, FSM::RUNNING, true},  {400, 600, FSM::RUNNING, false},
+        {400, -900, FSM::RUNNING, true}, {400, 0, FSM::WALKING, true},
+        {400, 0, FSM::ESCAPE_RUN, true}, {400, 0, FSM::SUPER_RUNNING, true},
+        {400, 0, FSM::JUMPING, false},   {400, 0, FSM::GLIDING, false},
+    };
+    runOnCourse();
+    keepWomanWaiting();
+    woman().isAwaiting = false;
+    gsc().powerUp->addPowerUp(PowerUp::BANANA_ID);
+    const auto herUpdateAt = [&](double behind, double above) {
+        woman().fsm->currentState = FSM::RUNNING;
+        woman().vx = 0;
+        woman().x = hero().x - behind;
+        woman().y = hero().y - above;
+        woman().update();
+    };
+    for (const Case& test : cases) {
+        hero().fsm->currentState = FSM::RUNNING;
+        herUpdateAt(1000, 0);
+        hero().fsm->currentState = test.heros;
+        herUpdateAt(test.behind, test.above);
+        EXPECT_EQ(!gsc().powerUp->hasPowerUp(PowerUp::BANANA_ID), test.thrown)
+            << test.behind << " px behind, " << test.above << " px above, the hero's state "
+            << static_cast<int>(test.heros);
+        if (test.thrown) {
+            gsc().powerUp->addPowerUp(PowerUp::BANANA_ID);
+        }
+    }
+
+    // One banana for each time she comes into range.
+    gsc().powerUp->addPowerUp(PowerUp::BANANA_ID);
+    hero().fsm->currentState = FSM::RUNNING;
+    herUpdateAt(400, 0);
+    herUpdateAt(300, 0);
+    EXPECT_TRUE(gsc().powerUp->hasPowerUp(PowerUp::BANANA_ID));
+}
+
 TEST_F(Woman, LeavesTheTimeInTheBackgroundOutOfHerWait) {
     runOnCourse();
     woman().gameStart();
