@@ -114,5 +114,39 @@ TEST_F(RunStats, MilestonesCountDownToTheRecordWhoseMarkerIsPlacedOnce) {
                 ElementsAre(5000, 7500, 8500, 9000, 9500, 10001));
 }
 
+TEST_F(RunStats, EachRecordBandHasItsMilestonesAndBestsUnder250mHaveNoBanners) {
+    const std::pair<int, std::vector<int>> bands[] = {
+        {249, {124, 249}},
+        {499, {249, 499}},
+        {500, {250, 375, 500}},
+        {999, {499, 749, 999}},
+        {1000, {500, 750, 850, 1000}},
+        {4999, {2499, 3749, 4249, 4999}},
+        {5000, {2500, 3750, 4250, 4500, 5000}},
+        {9999, {4999, 7499, 8499, 8999, 9999}},
+        {10000, {5000, 7500, 8500, 9000, 9500, 10000}},
+    };
+    for (const auto& [record, milestones] : bands) {
+        EXPECT_EQ(HeroMovementNotifier::milestonesFor(record), milestones) << record;
+    }
+
+    boot(veteran());
+    HeroMovementNotifier& notifier = hero().movementNotifier;
+    const int& banners = count(buses().stateToWnd, GameStateToWndMediator::HOP_NOTIFY);
+    std::vector<int> whenCaught;
+    buses().stateToWnd.listen(GameStateToWndMediator::HOP_NOTIFY_WHEN_CAUGHT, *this,
+                              [&](int toGo) { whenCaught.push_back(toGo); });
+    for (const int record : {249, 250}) {
+        lasting().setIntValue(PlayerStatsTypes::RUN_BEST_DIST, record);
+        notifier.init();
+        for (stats().distance = 0; stats().distance < 200; ++stats().distance) {
+            notifier.notify();
+        }
+        notifier.showHopWhenCaught();
+    }
+    EXPECT_EQ(banners, 1);
+    EXPECT_THAT(whenCaught, ElementsAre(49, 50));
+}
+
 } // namespace
 } // namespace qv

@@ -67,6 +67,24 @@ TEST_F(PowerUps, PickUpsActForTheirLevelsDurationAndASecondOneAddsAnother) {
     EXPECT_EQ(stats().coins - coins, 3);
 }
 
+TEST_F(PowerUps, SnackFeedsAShareOfWhatIsLeftAtEachStepAndTheLastCrumbsOneByOne) {
+    runAlone();
+    hero().energy = 0;
+    useJab(PowerUp::SNACK_ID);
+    std::vector<double> bites;
+    while (powerUps().isActive(PowerUp::SNACK_ID) && bites.size() < 1000) {
+        const double before = hero().energy;
+        powerUps().update();
+        bites.push_back(hero().energy - before);
+    }
+
+    EXPECT_EQ(bites.size(), 70u);
+    EXPECT_DOUBLE_EQ(bites.front(), 12.5);
+    EXPECT_DOUBLE_EQ(bites[1], 0.05 * (250 - 12.5));
+    EXPECT_DOUBLE_EQ(bites[bites.size() - 2], 1);
+    EXPECT_DOUBLE_EQ(hero().energy, 250);
+}
+
 TEST_F(PowerUps, SpeedUpWinsGroundAndOnlyTheBatteryOutlastsADaze) {
     runAlone();
     const double plain = pixelsInOneSecond();
