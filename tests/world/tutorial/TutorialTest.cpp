@@ -149,6 +149,25 @@ TEST_F(GuidedRun, EachLessonLaysItsTwoModulesInTurnUntilItsCoinsAreTaken) {
     EXPECT_TRUE(advanceUntil([&] { return shows("TUTORIAL FINISHED"); }, 200));
 }
 
+TEST_F(GuidedRun, HintsFollowTheStopAndTheTapsAfterTheirDelays) {
+    boot();
+    const int& firstHint = watch(Bus::SHOW_TUTORIAL_INTRO_1);
+    const int& secondHint = watch(Bus::SHOW_TUTORIAL_INTRO_2);
+    const int& firstLesson = watch(Bus::SHOW_TUTORIAL_JUMP_1);
+    const auto delayUntil = [&](const int& sent) {
+        const Millis from = c().now;
+        EXPECT_TRUE(advanceUntil([&] { return sent == 1; }, 2000));
+        return c().now - from;
+    };
+    startRun();
+    ASSERT_TRUE(advanceUntil([&] { return ec().gameState->stats.distance >= 8; }));
+    EXPECT_NEAR(delayUntil(firstHint), 300, 20);
+    tap();
+    EXPECT_NEAR(delayUntil(secondHint), 300, 20);
+    tap();
+    EXPECT_NEAR(delayUntil(firstLesson), 500, 20);
+}
+
 TEST_F(GuidedRun, EarlyTapsDoNothingAndAQuickDoubleTapLeavesNoHintBehind) {
     boot();
     const int& secondHint = watch(Bus::SHOW_TUTORIAL_INTRO_2);
