@@ -254,6 +254,21 @@ TEST_F(WorldItems, EggsHoldOnlyWhatThePlayerCanReceive) {
     EXPECT_EQ(takeErrors().size(), 1U);
 }
 
+TEST_F(WorldItems, EggRewardsAreDrawnByTheWholePartsOfTheirWeightsAndOneAtLeast) {
+    patchWorld(R"({"eggRewards": [{"collectableId": "Moneta", "probPwr": 3.9, "amount": 5},
+        {"collectableId": "Exp", "probPwr": 0.5, "amount": 1},
+        {"collectableId": "Jajko", "amount": 1}]})");
+    bootBare(7);
+    GoldenEggShuffler& eggs = *ec().gameState->goldenEggDrawMachine;
+    std::map<std::string, int> drawn;
+    for (int i = 0; i < 1000; ++i) {
+        host.random.fixed = (i + 0.5) / 1000;
+        ++drawn[eggs.drawReward()->collectableId];
+    }
+    EXPECT_THAT(drawn, ElementsAre(std::pair{"Exp", 200}, std::pair{"Jajko", 200},
+                                   std::pair{"Moneta", 600}));
+}
+
 TEST_F(WorldItems, AirItemsThatDoNotResolveAreLoggedAndLeftOut) {
     patchContent(host, "collectables.json", R"({"collectables": [
         {"id": "Moneta", "type": "coin", "value": 1, "rarity": 2, "asset": "item_moneta"}]})");
