@@ -81,6 +81,33 @@ TEST_F(HeroMoves, TapJustBeforeTheLandingIsPaidForAndJumpsAgain) {
     EXPECT_EQ(doubleJumps, 0);
 }
 
+TEST_F(HeroMoves, TapInAFallJumpsAtTheLandingOnlyWithin200Ms) {
+    runOnCourse();
+    keepWomanWaiting();
+    const auto drop = [&] {
+        hero().y -= 700;
+        hero().fsm->fall();
+    };
+    drop();
+    const Millis from = c().now;
+    ASSERT_TRUE(reaches(FSM::RUNNING));
+    const Millis fall = c().now - from;
+    ASSERT_GT(fall, 300);
+
+    for (const auto& [tapBeforeLanding, jumps] : {std::pair{Millis{250}, false}, {150, true}}) {
+        SCOPED_TRACE(tapBeforeLanding);
+        advance(1000);
+        drop();
+        advance(fall - tapBeforeLanding);
+        // The tap itself: a finger held down for a moment would slow the fall.
+        hero().jump();
+        ASSERT_EQ(state(), FSM::FALLING);
+        ASSERT_TRUE(reaches(FSM::RUNNING));
+        EXPECT_EQ(reaches(FSM::JUMPING, 60), jumps);
+        reaches(FSM::RUNNING);
+    }
+}
+
 TEST_F(HeroMoves, ThirdTapTakesOffOnlyWithEnergyAndTheGlideEndsOnTheGround) {
     runOnCourse();
     keepWomanWaiting();
