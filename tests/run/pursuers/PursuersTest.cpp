@@ -330,6 +330,32 @@ TEST_F(BoyAndFox, OneMaskFoolsBothAndFallsOffOnceAtADaze) {
     EXPECT_EQ(masksLost, 1);
 }
 
+TEST_F(BoyAndFox, BushHidesAFoxOnlyOnceTheHeroHasRunItsGapPastTheLastBush) {
+    runWithWaitingBoys();
+    const double gap = *tuning().npcGapAppereanceInBush;
+    npcs().setChances(0, 0);
+    npcs().createNpcInBush(hero().x + 3000, hero().y, 0, 0);
+    const double lastBush = std::trunc(hero().x);
+    for (const auto& [beyond, inTime] : {std::pair{0.0, false}, {gap, false}, {gap + 1, true}}) {
+        hero().x = lastBush + beyond;
+        EXPECT_EQ(npcs().isItTimeToCreateNpcInBush(), inTime) << beyond;
+    }
+}
+
+TEST_F(BoyAndFox, EachGapOfTheHerosRunDrawsABoyByTheWorldsChance) {
+    runWithChasingBoys();
+    const double gap = *tuning().npcGapAppereance;
+    const double chance = *tuning().npcRandomAppereance;
+    npcs().restoreDefaultChances();
+    for (const auto& [draw, boys] : {std::pair{chance + 0.01, 0U}, {chance, 1U}}) {
+        host.random.fixed = draw;
+        hero().x += gap + 1;
+        npcs().update();
+        host.random.fixed.reset();
+        EXPECT_EQ(npcs().activeNpcs.size(), boys) << draw;
+    }
+}
+
 TEST_F(BoyAndFox, DistanceDrawsBringBoysAndOnlyKindsOfThePlayersLevelAppear) {
     patchContent(host, "levelUp.json", R"({"1": {"enemies": ["baba", "dzieciak"]}})");
     patchContent(host, "worlds.json", R"({"1": {"npcGapAppereance": 5000}})");
