@@ -148,7 +148,9 @@ TEST_F(ObstacleBehaviour, FireSlowsTheHeroToAStopAndNothingElseGetsIt) {
     put("Ognisko", 300);
     put("Pulapka", 400, -26);
     ASSERT_TRUE(reaches(FSM::IN_FIRE));
-    advance(400);
+    double highest = footY();
+    advanceUntil([&] { return (highest = std::min(highest, footY())) < 0; }, 400);
+    EXPECT_NEAR(groundY - highest, 18, 3) << "the hop out of the flames";
     EXPECT_THAT(hero().vx, testing::AllOf(testing::Gt(0), testing::Lt(hero().tuning.heroRunVx)));
     advance(700);
     EXPECT_EQ(hero().vx, 0);
