@@ -118,7 +118,12 @@ TEST_F(PowerUps, TwoClocksWaitBehindOneButtonAndThenSlowTheRunTwiceAsLong) {
 
     buses().wndToState.clockPowerUpTrig();
     buses().wndToState.clockPowerUpTrig();
-    advance(10'000);
+    // The slow motion eases in by half a percent of what is left at each step.
+    hero().dizzyReleaseAfter = 10'000;
+    advance(1000);
+    const double steps = 10'000 - hero().dizzyReleaseAfter;
+    EXPECT_NEAR(modifiers().clockPowerup_slowTimeBy, 1.8 - 0.8 * std::pow(0.995, steps), 1e-9);
+    advance(9000);
     EXPECT_NEAR(plain / pixelsInOneSecond(), 1.8, 0.08);
     EXPECT_NEAR(timeUntilEndOf(PowerUp::SLOWMOTION_ID), 1000 + 650, 80);
     EXPECT_EQ(modifiers().clockPowerup_slowTimeBy, 1);
