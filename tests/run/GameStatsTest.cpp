@@ -89,6 +89,41 @@ TEST_F(RunStats, FinishedRunsFeedTotalsRecordsAndTheLastFiveAverage) {
     EXPECT_EQ(lasting().getValue(PlayerStatsTypes::JUMP_HIGHEST), 2);
 }
 
+TEST_F(RunStats, EachCounterOfTheRunAddsToItsOwnLifetimeTotal) {
+    boot(veteran());
+    const std::pair<int RunCounters::*, std::string_view> totals[] = {
+        {&RunCounters::foodPiecesGrabbed, "feat"}, {&RunCounters::jumpsMade, "jt"},
+        {&RunCounters::flightsMade, "ft"},         {&RunCounters::obstaclesOmited, "obo"},
+        {&RunCounters::trapsTriggered, "trt"},     {&RunCounters::platformsJumpedOn, "pljo"},
+        {&RunCounters::speedUpsUsed, "pus"},       {&RunCounters::magnetizedItems, "pumi"},
+        {&RunCounters::magnetUsed, "pumd"},        {&RunCounters::enemiesCheated, "jabma"},
+        {&RunCounters::bananasThrown, "jabba"},    {&RunCounters::slowMotionPerformed, "pusm"},
+        {&RunCounters::secondChanceTimes, "pusc"}, {&RunCounters::snacksEaten, "jabsn"},
+        {&RunCounters::twistersMade, "jabhu"},     {&RunCounters::granadeFired, "jabgf"},
+        {&RunCounters::doubledCoins, "pucd"},      {&RunCounters::wormsEaten, "puws"},
+        {&RunCounters::batteriesUsed, "pubr"},
+    };
+    for (int run = 1; run <= 2; ++run) {
+        stats().init();
+        int value = 0;
+        for (const auto& [counter, key] : totals) {
+            stats().*counter = ++value;
+        }
+        stats().eggs = 3 - run;
+        stats().flightLongest = run * 333.0;
+        stats().flightHighest = (3 - run) * 666.0;
+        stats().updateStatistics();
+    }
+
+    int value = 0;
+    for (const auto& [counter, key] : totals) {
+        EXPECT_EQ(lasting().getIntValue(key), 2 * ++value) << key;
+    }
+    EXPECT_EQ(lasting().getIntValue("egb"), 2);
+    EXPECT_EQ(lasting().getValue("fl"), 2);
+    EXPECT_EQ(lasting().getValue("fh"), 4);
+}
+
 TEST_F(RunStats, MilestonesCountDownToTheRecordWhoseMarkerIsPlacedOnce) {
     boot(veteran());
     HeroMovementNotifier& notifier = hero().movementNotifier;
