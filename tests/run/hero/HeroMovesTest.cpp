@@ -213,6 +213,20 @@ TEST_F(HeroMoves, OneHungerEatsOneSnack) {
     EXPECT_NEAR(hero().energy, 250, 1);
 }
 
+TEST_F(HeroMoves, LandingWithUnderAQuarterOfTheFlyingEnergyEatsASnack) {
+    runOnCourse();
+    keepWomanWaiting();
+    gsc().powerUp->addPowerUp(PowerUp::SNACK_ID);
+    const double quarter = 0.25 * tuning().heroFlyingAvailableAtEnergy;
+    for (const auto& [energy, snacks] : {std::pair{quarter + 1, 0}, {quarter - 1, 1}}) {
+        hero().energy = energy;
+        tap();
+        ASSERT_TRUE(reaches(FSM::RUNNING));
+        EXPECT_EQ(stats().snacksEaten, snacks) << energy;
+        advance(500);
+    }
+}
+
 TEST_F(HeroMoves, NextRunInheritsNothingFromAFlightOrAnEscapeLeftUnfinished) {
     runOnCourse();
     buses().wndToState.heroEscapeRun();
