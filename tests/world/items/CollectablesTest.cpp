@@ -178,6 +178,32 @@ TEST_F(WorldItems, TheMagnetPullsAllButTheStinkyEggWithinItsReach) {
     EXPECT_EQ(ec().gameState->stats.magnetizedItems, 1);
 }
 
+TEST_F(WorldItems, TheMagnetPullsHarderNearTheHeroAndWhileItSprints) {
+    struct Case {
+        double distance;
+        FSM::State state;
+        double force;
+    };
+    const Case cases[] = {
+        {500, FSM::RUNNING, 0.25},         {500, FSM::SUPER_RUNNING, 0.4},
+        {500, FSM::ESCAPE_RUN, 0.4},       {350, FSM::RUNNING, 0.4225},
+        {349, FSM::RUNNING, 0.4238 + 0.5}, {100, FSM::RUNNING, 0.81 + 0.5},
+        {99, FSM::RUNNING, 0.8118 + 1.5},  {100, FSM::SUPER_RUNNING, 1.296 + 0.5},
+    };
+    bootBare(50);
+    hero().powerUpParams.magnetDistance = 1000;
+    for (const Case& test : cases) {
+        hero().fsm->currentState = test.state;
+        const double startY = hero().y - test.distance;
+        const CollectableElement& coin = putWithView("Moneta", hero().x, startY).model;
+        items().update(1);
+        const double share = (coin.y - startY) / (hero().getSimpleCollisionPointY() - startY);
+        EXPECT_NEAR(share, 0.2 * test.force, 2e-4)
+            << test.distance << " px, state " << static_cast<int>(test.state);
+        items().init();
+    }
+}
+
 TEST_F(WorldItems, APlatformCarriesOnlyWhoeverComesDownOnIt) {
     struct Case {
         const char* what;
