@@ -2,6 +2,7 @@
 #include "app/content/ContentLevelUp.h"
 #include "app/content/ContentObjectsJson.h"
 #include "app/content/ContentPowerUps.h"
+#include "app/layouts/LayoutsManager.h"
 #include "progress/MainModel.h"
 #include "run/ports/CameraPort.h"
 #include "run/powerups/PowerUpCollection.h"
@@ -281,6 +282,17 @@ TEST_P(Banana, FellsTheWomanAndOnlyTheFirstSlowsTimeEvenIfSheGetsUpEarly) {
     EXPECT_TRUE(woman().fsm->is(FSM::RUNNING));
     EXPECT_GT(hero().x - woman().x, 2400);
     EXPECT_EQ(stats().bananasThrown, 2);
+}
+
+TEST_P(Banana, FirstSlideTurnsTheViewBackByAFifthOfTheScreen) {
+    runAlone();
+    advance(8000);
+    const double normalView = viewBehindHero();
+    ASSERT_TRUE(fellsHer());
+    advance(1500);
+    const double fifth = c().layouts->stageWidth() / 5;
+    EXPECT_THAT(viewBehindHero() - normalView,
+                testing::AllOf(testing::Gt(0.8 * fifth), testing::Lt(fifth)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Banana, testing::Values(960, 1280));
