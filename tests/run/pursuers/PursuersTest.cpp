@@ -267,6 +267,32 @@ TEST_F(BoyAndFox, ChasingBoySprintsAndHoldsARunnerButMissesAJumper) {
     EXPECT_TRUE(allLeave());
 }
 
+TEST_F(BoyAndFox, ChasingBoyClosesInAtTheSpeedOfHisDistanceAndSprintsWhenNear) {
+    runWithChasingBoys();
+    NpcSecondaryState& boy = *npcs().putRandomNpc();
+    const double w = hero().sizeX;
+    const double run = tuning().heroRunVx;
+    hero().vx = run + 3;
+    struct Case {
+        double behind;
+        FSM::State state;
+        double vx;
+    };
+    for (const Case& test :
+         {Case{3 * w, FSM::RUNNING, 1.25 * run}, Case{2.5 * w, FSM::RUNNING, 1.25 * run},
+          Case{2.5 * w - 1, FSM::RUNNING, 1.35 * run}, Case{1.25 * w, FSM::RUNNING, 1.35 * run},
+          Case{3 * w, FSM::JUMPING, 0.95 * run},
+          Case{1.25 * w - 1, FSM::RUNNING, 1.25 * (run + 3)}}) {
+        boy.fsm->currentState = test.state;
+        boy.x = hero().x - test.behind;
+        boy.update();
+        EXPECT_DOUBLE_EQ(boy.vx, test.vx) << test.behind / w << " widths behind";
+    }
+    EXPECT_TRUE(boy.fsm->is(FSM::PREPARING_TO_ATTACK));
+    EXPECT_EQ(host.audio.history().back().name, "BoyReadyToAttack");
+    EXPECT_EQ(host.audio.history().back().options.volume, 0.5);
+}
+
 TEST_F(BoyAndFox, ChasingBoyGivesUpWhenHisSprintRunsOut) {
     patchContent(host, "worlds.json", R"({"1": {"npcChaseLength": 300}})");
     runWithChasingBoys();
