@@ -1,5 +1,6 @@
 #include "support/CourseTest.h"
 
+#include "run/ports/HudPort.h"
 #include "run/powerups/PowerUpCollection.h"
 
 namespace qv {
@@ -133,6 +134,72 @@ TEST_F(HeroMoves, ThirdTapTakesOffOnlyWithEnergyAndTheGlideEndsOnTheGround) {
     EXPECT_EQ(stats().flightsMade, 2);
     EXPECT_NEAR(stats().flightLongest, hero().x - glideStart, 40);
     EXPECT_EQ(hero().vx, tuning().heroRunVx);
+}
+
+TEST_F(HeroMoves, FlyingIsOfferedHighEnoughWithTheEnergyForADoubleJumpAndAFlight) {
+    runOnCourse();
+    keepWomanWaiting();
+    const double energy = tuning().heroFlyingAvailableAtEnergy + tuning().heroDoubleJumpEnergyStep;
+    const double height = tuning().heroGlideIndicatorAtHeight;
+    struct Case {
+        double energy, height;
+        FSM::State state;
+        bool offered;
+    };
+    for (const Case& test :
+         {Case{energy, height, FSM::DOUBLE_JUMPING, true},
+          Case{energy - 0.1, height, FSM::DOUBLE_JUMPING, false},
+          Case{energy, height - 1, FSM::DOUBLE_JUMPING, false},
+          Case{energy, height, FSM::JUMPING, true}, Case{energy, height, FSM::GLIDING, false},
+          Case{energy, height, FSM::FLYING_UP, false},
+          Case{energy, height, FSM::CATCHING, false}}) {
+        hero().energy = test.energy;
+        hero().heightAboveGround = test.height;
+        hero().fsm->currentState = test.state;
+        EXPECT_EQ(hero().ableToStartFlying(), test.offered)
+            << test.energy << " energy, " << test.height << " px, state "
+            << static_cast<int>(test.state);
+    }
+}
+
+TEST_F(HeroMoves, EscapeRunIsOfferedNearTheGroundWithEightTenthsOfTheBar) {
+    struct Offers final : HudPort {
+        void heroEscapeRun(bool offered) override { last = offered; }
+        void enterPause() override {}
+        void enterStatusWindow(const std::string& /*text*/) override {}
+        void enterTutorialFinished() override {}
+        void setWindowsVisible(bool /*visible*/) override {}
+        bool last = false;
+    } offers;
+    struct Case {
+        double bar, lift;
+        FSM::State state;
+        double speedUp;
+        bool offered;
+    };
+    runOnCourse();
+    keepWomanWaiting();
+    const double full = tuning().heroMaxEnergy;
+    const double ground = hero().y;
+    HudPort* const hud = std::exchange(ec().hudPort, &offers);
+    for (const Case& test :
+         {Case{0.8, 0, FSM::RUNNING, 1, true}, Case{0.79, 0, FSM::RUNNING, 1, false},
+          Case{0.8, 0, FSM::RUNNING, 1.2, false}, Case{0.8, 500, FSM::JUMPING, 1, true},
+          Case{0.8, 560, FSM::JUMPING, 1, false}, Case{0.8, 200, FSM::DOUBLE_JUMPING, 1, true},
+          Case{0.8, 200, FSM::FALLING, 1, true}, Case{0.8, 200, FSM::GLIDING, 1, false},
+          Case{0.8, 0, FSM::SUPER_RUNNING, 1, false}, Case{0.8, 0, FSM::IDLE, 1, false}}) {
+        // Running costs a little energy at each step, before the offer is made.
+        hero().energy = test.bar * full + 0.01;
+        hero().y = ground - test.lift;
+        hero().updateCollisionPoints();
+        hero().fsm->currentState = test.state;
+        hero().powerUpParams.speedUpMultiplier = test.speedUp;
+        offers.last = !test.offered;
+        hero().update();
+        EXPECT_EQ(offers.last, test.offered) << test.bar << " of the bar, " << test.lift
+                                             << " px up, state " << static_cast<int>(test.state);
+    }
+    ec().hudPort = hud;
 }
 
 TEST_F(HeroMoves, BeatWithoutEnergyDropsTheHeroShieldedAndDeafUntilItLands) {
