@@ -174,6 +174,20 @@ TEST_F(Woman, RepeatsAJumpWhereTheHeroMadeItButNotADoubleJump) {
     EXPECT_FALSE(advanceUntil([&] { return woman().fsm->is(FSM::JUMPING); }, 1500));
 }
 
+TEST_F(Woman, JumpsWithin15PxOfWhereTheHeroJumped) {
+    runOnCourse();
+    letHerLoose(600);
+    hero().jump();
+    const double takeOff = hero().x;
+    // One step a frame, so that she is seen where she decided to jump.
+    for (int step = 0; step < 1000 && !woman().fsm->is(FSM::JUMPING); ++step) {
+        host.clock.advance(Engine::FRAME_PERIOD);
+        driver().runtime().advanceFrame();
+    }
+    ASSERT_TRUE(woman().fsm->is(FSM::JUMPING));
+    EXPECT_THAT(takeOff - woman().x, testing::AllOf(testing::Lt(15), testing::Gt(0)));
+}
+
 TEST_F(Woman, ClearsTheWallWithoutStoppingWhileTheHeroFlies) {
     runOnCourse({11, 12, 24});
     keepWomanWaiting();
