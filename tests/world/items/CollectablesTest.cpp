@@ -204,6 +204,22 @@ TEST_F(WorldItems, TheMagnetPullsHarderNearTheHeroAndWhileItSprints) {
     }
 }
 
+TEST_F(WorldItems, APlatformFloats420To1020AboveItsSlotAndTiltsUpTo3Degrees) {
+    bootBare(1, R"({"platforms": [{"id": "PMala"}]})");
+    const BlockGroundElement& block = *ground().createElement(1);
+    const GroundSlot slot = block.slotAt(1);
+    for (const auto& [draw, above, tilt] :
+         {std::tuple{0.0, 420.0, -3.0}, {0.5, 720.0, 0.0}, {0.999, 1019.4, 2.994}}) {
+        host.random.fixed = draw;
+        EXPECT_EQ(gsc().platforms->putPlatform(block, 1, 2), 6) << "PMala's releaseSlots";
+        const PlatformElement& platform = *gsc().platforms->justGenerated.back();
+        EXPECT_NEAR(slot.y - platform.y, above, 1e-6) << draw;
+        EXPECT_NEAR(platform.rotation, tilt, 1e-6) << draw;
+        EXPECT_EQ(platform.x, slot.x);
+    }
+    EXPECT_EQ(gsc().platforms->putPlatform(block, 1, 1), 0) << "it needs two empty slots before";
+}
+
 TEST_F(WorldItems, APlatformCarriesOnlyWhoeverComesDownOnIt) {
     struct Case {
         const char* what;
