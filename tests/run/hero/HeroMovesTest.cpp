@@ -241,6 +241,20 @@ TEST_F(HeroMoves, WallStopsTheHeroUntilOneTapWithoutEnergyAndTheWomanClimbsItToo
     EXPECT_LT(woman().y, womanY - 450);
 }
 
+TEST_F(HeroMoves, HeroHeldAtAWallStandsStillAfter60Steps) {
+    runOnCourse({11, 12, 24});
+    keepWomanWaiting();
+    int heldSteps = 0;
+    for (int step = 0; step < 2000 && !hero().fsm->is(FSM::IDLE); ++step) {
+        const double x = hero().x;
+        host.clock.advance(Engine::FRAME_PERIOD);
+        driver().runtime().advanceFrame();
+        heldSteps = std::abs(hero().x - x) < 1 ? heldSteps + 1 : 0;
+    }
+    ASSERT_TRUE(hero().fsm->is(FSM::IDLE));
+    EXPECT_EQ(heldSteps, 60);
+}
+
 TEST_F(HeroMoves, EscapeRunSpendsTheBarOnAShieldedSprint) {
     runOnCourse();
     keepWomanWaiting();
