@@ -71,6 +71,15 @@ TEST_F(MissionSlots, NewPlayerGetsTheOpeningMissionsAndEveryShippedOneCanBeMade)
     }
 }
 
+TEST_F(MissionSlots, WhatIsLeftToDoNeverFallsBelowNothingNorRisesAboveTheGoal) {
+    bootWith(1, {R"("type": "Jump", "count": 8)"});
+    auto& jumps = dynamic_cast<BaseMissionCountable&>(*missions().active.front());
+    for (const auto& [done, left] : {std::pair{0, 8}, {3, 5}, {8, 0}, {11, 0}, {-2, 8}}) {
+        jumps.count = done;
+        EXPECT_EQ(jumps.togo(), left) << done;
+    }
+}
+
 TEST_F(MissionSlots, EachTypeCountsOnlyItsOwnDeedsAndKeepsWhatCarriesOver) {
     const struct {
         const char* entry;
