@@ -148,6 +148,25 @@ TEST_F(MissionSlots, EachTypeCountsOnlyItsOwnDeedsAndKeepsWhatCarriesOver) {
     }
 }
 
+TEST_F(MissionSlots, RunningCountsInEachOfItsThreePacesOnly) {
+    bootWith(1, {R"("type": "RunFor")"});
+    double metres = 1;
+    step(FSM::RUNNING, metres);
+    int expected = 0;
+    for (const auto& [state, running] : {std::pair{FSM::RUNNING, true},
+                                         {FSM::SUPER_RUNNING, true},
+                                         {FSM::ESCAPE_RUN, true},
+                                         {FSM::WALKING, false},
+                                         {FSM::JUMPING, false},
+                                         {FSM::FALLING, false},
+                                         {FSM::GLIDING, false},
+                                         {FSM::IN_MUD, false}}) {
+        step(state, ++metres);
+        expected += running ? 1 : 0;
+        EXPECT_THAT(counts(), ElementsAre(expected)) << static_cast<int>(state);
+    }
+}
+
 TEST_F(MissionSlots, DistancesAddUpByStateAndNoMarkSurvivesIntoTheNextRun) {
     bootWith(4, {R"("type": "RunFor")", R"("type": "RunFor", "inOneGame": 1)",
                  R"("type": "JumpFor")", R"("type": "DoubleJumpFor")"});
