@@ -136,6 +136,32 @@ TEST_F(HeroMoves, ThirdTapTakesOffOnlyWithEnergyAndTheGlideEndsOnTheGround) {
     EXPECT_EQ(hero().vx, tuning().heroRunVx);
 }
 
+TEST_F(HeroMoves, SecondTapDoubleJumpsOnlyHighEnoughNotFallingTooFastAndWithItsEnergy) {
+    runOnCourse();
+    keepWomanWaiting();
+    const double cost = tuning().heroDoubleJumpEnergyStep;
+    const double height = tuning().heroDoubleJumpMinHeight;
+    const double vy = tuning().heroDoubleJumpUnabledForVY;
+    struct Case {
+        double energy, height, vy;
+        bool doubles;
+        double paid;
+    };
+    for (const Case& test :
+         {Case{cost, height + 1, vy, true, cost}, Case{cost, height, vy, false, cost},
+          Case{cost, height + 1, vy + 0.1, false, cost},
+          Case{cost - 0.1, height + 1, vy, false, 0}}) {
+        hero().fsm->currentState = FSM::JUMPING;
+        hero().energy = test.energy;
+        hero().heightAboveGround = test.height;
+        hero().vy = test.vy;
+        hero().jump();
+        EXPECT_EQ(hero().fsm->is(FSM::DOUBLE_JUMPING), test.doubles)
+            << test.energy << " energy, " << test.height << " px, vy " << test.vy;
+        EXPECT_DOUBLE_EQ(test.energy - hero().energy, test.paid);
+    }
+}
+
 TEST_F(HeroMoves, FlyingIsOfferedHighEnoughWithTheEnergyForADoubleJumpAndAFlight) {
     runOnCourse();
     keepWomanWaiting();
