@@ -162,6 +162,32 @@ TEST_F(HeroMoves, SecondTapDoubleJumpsOnlyHighEnoughNotFallingTooFastAndWithItsE
     }
 }
 
+TEST_F(HeroMoves, FirstBeatCostsThePlainPriceAndTheTopOfItGlidesOnlyHighEnough) {
+    runOnCourse();
+    keepWomanWaiting();
+    const double ground = hero().y;
+    hero().y = ground - 1000;
+    hero().updateCollisionPoints();
+    hero().update();
+    hero().fsm->currentState = FSM::DOUBLE_JUMPING;
+    hero().energy = 200;
+    hero().jump();
+    EXPECT_EQ(state(), FSM::FLYING_UP);
+    EXPECT_DOUBLE_EQ(hero().energy, 200 - tuning().heroFlyMoveEnergyCost);
+    EXPECT_EQ(hero().gravityRatio, 1);
+
+    const double needed = tuning().heroGlideHeightRequired;
+    for (const auto& [lift, next] :
+         {std::pair{needed + 10, FSM::GLIDING}, {needed - 10, FSM::FALLING}}) {
+        hero().fsm->currentState = FSM::FLYING_UP;
+        hero().vy = tuning().heroGlideAtVyMoreThan;
+        hero().y = ground - lift;
+        hero().updateCollisionPoints();
+        hero().update();
+        EXPECT_EQ(state(), next) << lift << " px up";
+    }
+}
+
 TEST_F(HeroMoves, FlyingIsOfferedHighEnoughWithTheEnergyForADoubleJumpAndAFlight) {
     runOnCourse();
     keepWomanWaiting();
