@@ -186,6 +186,12 @@ TEST_F(HeroMoves, FirstBeatCostsThePlainPriceAndTheTopOfItGlidesOnlyHighEnough) 
         hero().update();
         EXPECT_EQ(state(), next) << lift << " px up";
     }
+
+    // Every later beat, from a glide, flies up against less gravity.
+    hero().fsm->glide();
+    hero().flyUp();
+    EXPECT_EQ(state(), FSM::FLYING_UP);
+    EXPECT_EQ(hero().gravityRatio, tuning().heroFlyUpGravity);
 }
 
 TEST_F(HeroMoves, FlyingIsOfferedHighEnoughWithTheEnergyForADoubleJumpAndAFlight) {
