@@ -101,6 +101,36 @@ TEST_F(WorldItems, ASerieRunsLeftToRightOverMirroredSlopesAndIntoTheNextRun) {
     EXPECT_EQ(items().currentElemSerie.serieEntity, nullptr);
 }
 
+TEST_F(WorldItems, ASerieLeavesTwoSlotsFreeAndABoxOneSlotFreeOfItems) {
+    patchContent(host, "collectableSeries.json",
+                 R"({"series": [{"id": "s", "points": [{"s": 1}]}]})");
+    bootBare(1, R"({"collectableSeries": [{"seriesId": "s"}], "airCollsSeries": [{"seriesId": "s"}],
+        "obstacles": [{"obstacleId": "Skrzynia"}]})");
+    for (const auto& [coll, obst, firstSlot] : {std::tuple{1.0, 0.0, 2}, {0.0, 1.0, 2}}) {
+        items().init();
+        items().currentElemSerie = {c().cnt->cntCollectableSeries->getById("s"), 1};
+        filler().process(*ground().createElement(1));
+        ASSERT_EQ(items().active().size(), 1U);
+        filler().setDensities(coll, obst, 0);
+        host.random.fixed = 0.1;
+        const BlockGroundElement& next = *ground().createElement(1);
+        filler().process(next);
+        host.random.fixed.reset();
+        const auto& obstacles = gsc().obstacles->obstaclesActive();
+        ASSERT_EQ(items().active().size() + obstacles.size(), 2U);
+        const double firstX = coll > 0 ? items().active().back()->x : obstacles.front()->x;
+        EXPECT_NEAR(firstX, next.slotAt(firstSlot).x, 1) << (coll > 0 ? "item" : "obstacle");
+    }
+
+    // Items come back from the second slot after the box, which stood on the last of three.
+    filler().setDensities(1, 0, 0);
+    host.random.fixed = 0.1;
+    const BlockGroundElement& last = *ground().createElement(1);
+    filler().process(last);
+    host.random.fixed.reset();
+    EXPECT_NEAR(items().active().at(1)->x, last.slotAt(1).x, 1);
+}
+
 TEST_F(WorldItems, AFlatOnlySerieNeverStartsOnASlopeAndHoldsTheGroundFlat) {
     bootWithSerie(R"("onlyFlat": 1, "points": [{"s": 1}, {"s": 12}])");
     EXPECT_EQ(items().putRandomCollectableAtBlockSlot(*ground().createElement(10), 0), 1);
