@@ -313,6 +313,24 @@ TEST_F(HeroMoves, HeroHeldAtAWallStandsStillAfter60Steps) {
     EXPECT_EQ(heldSteps, 60);
 }
 
+TEST_F(HeroMoves, HeroRunningOffIntoTheAirFallsAfterTenStepsOfDropHigherThan100Px) {
+    runOnCourse();
+    keepWomanWaiting();
+    for (const auto& [lift, fallsAfter] : {std::pair{600.0, 10}, {200.0, 10}, {90.0, 0}}) {
+        ASSERT_TRUE(reaches(FSM::RUNNING));
+        hero().y -= lift;
+        hero().vy = 5;
+        int steps = 0;
+        // Until it falls or, with the speed that a landing gives, lands.
+        while (steps < 100 && !hero().fsm->is(FSM::FALLING) && hero().vy != 3) {
+            host.clock.advance(Engine::FRAME_PERIOD);
+            driver().runtime().advanceFrame();
+            ++steps;
+        }
+        EXPECT_EQ(hero().fsm->is(FSM::FALLING) ? steps : 0, fallsAfter) << lift << " px up";
+    }
+}
+
 TEST_F(HeroMoves, EscapeRunSpendsTheBarOnAShieldedSprint) {
     runOnCourse();
     keepWomanWaiting();
