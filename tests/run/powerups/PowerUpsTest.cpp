@@ -138,6 +138,10 @@ TEST_F(PowerUps, TornadoShootsTheHeroIntoAGlideWithTheEnergyToFlyOn) {
     powerUps().addPowerUp(PowerUp::BANANA_ID);
     powerUps().useOnStartPowerUps();
     EXPECT_TRUE(powerUps().hasPowerUp(PowerUp::BANANA_ID));
+    // The spin sets off at a tenth of its top speed.
+    const double topSpeed =
+        c().cnt->cntPowerUp->getById(PowerUp::TORNADO_ID)->tornadoAnimVxInMs.front();
+    EXPECT_DOUBLE_EQ(hero().vx, 0.1 * topSpeed);
 
     // Not even the woman, right beside it, can take hold of a spinning hero.
     woman().waitTimeDuration = 0;
