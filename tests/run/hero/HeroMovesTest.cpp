@@ -260,6 +260,18 @@ TEST_F(HeroMoves, EscapeRunIsOfferedNearTheGroundWithEightTenthsOfTheBar) {
     ec().hudPort = hud;
 }
 
+TEST_F(HeroMoves, GlideSinksNoFasterThanItsLimit) {
+    runOnCourse();
+    keepWomanWaiting();
+    hero().y -= 4000;
+    hero().fsm->glide();
+    advance(1500);
+    ASSERT_EQ(state(), FSM::GLIDING);
+    // The limit holds at the start of each step, before that step's pull.
+    EXPECT_THAT(hero().vy, testing::AllOf(testing::Gt(tuning().heroGlidingMaxVy),
+                                          testing::Lt(tuning().heroGlidingMaxVy + 0.5)));
+}
+
 TEST_F(HeroMoves, BeatWithoutEnergyDropsTheHeroShieldedAndDeafUntilItLands) {
     runOnCourse();
     keepWomanWaiting();
