@@ -107,6 +107,19 @@ TEST_F(PowerUps, SpeedUpWinsGroundAndOnlyTheBatteryOutlastsADaze) {
     EXPECT_NEAR(timeUntilEndOf(PowerUp::SPEEDUP_ID), 2200, 40);
 }
 
+TEST_F(PowerUps, SpeedUpThatEndsInTheAirSlowsTheHeroAtOnce) {
+    runAlone();
+    pickUp("speedUp");
+    advance(2000);
+    tap();
+    ASSERT_EQ(state(), FSM::JUMPING);
+    EXPECT_GT(hero().vx, tuning().heroRunVx);
+    advance(300);
+    ASSERT_FALSE(powerUps().isActive(PowerUp::SPEEDUP_ID));
+    EXPECT_EQ(state(), FSM::JUMPING);
+    EXPECT_EQ(hero().vx, tuning().heroRunVx);
+}
+
 TEST_F(PowerUps, TwoClocksWaitBehindOneButtonAndThenSlowTheRunTwiceAsLong) {
     runAlone();
     const int& buttonChanges =
