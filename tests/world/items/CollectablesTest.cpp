@@ -341,6 +341,26 @@ TEST_F(WorldItems, EggRewardsAreDrawnByTheWholePartsOfTheirWeightsAndOneAtLeast)
                                    std::pair{"Moneta", 600}));
 }
 
+TEST_F(WorldItems, OneAirBoosterInThreeIsAWorm) {
+    patchContent(host, "collectableSeries.json",
+                 R"({"series": [{"id": "s", "points": [{"s": 1}]}]})");
+    bootBare(
+        50, R"({"collectableSeries": [{"seriesId": "s"}], "airCollsSeries": [{"seriesId": "s"}]})");
+    world().airCollsDensity = 1;
+    world().airFoodChance = 0;
+    world().airWormBatteryOrDblCoinsChance = 1;
+    world().minDistanceToNextPowerUp = NOT_A_NUMBER;
+    hero().fsm->currentState = FSM::GLIDING;
+    for (const auto& [draw, booster] : {std::pair{0.32, "worm"}, {0.34, "battery"}}) {
+        host.random.fixed = draw;
+        items().init();
+        filler().init();
+        filler().airElementsGenerator.update();
+        ASSERT_FALSE(items().active().empty()) << draw;
+        EXPECT_EQ(items().active().front()->cntId, booster) << draw;
+    }
+}
+
 TEST_F(WorldItems, AirItemsThatDoNotResolveAreLoggedAndLeftOut) {
     patchContent(host, "collectables.json", R"({"collectables": [
         {"id": "Moneta", "type": "coin", "value": 1, "rarity": 2, "asset": "item_moneta"}]})");
