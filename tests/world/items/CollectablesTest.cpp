@@ -302,6 +302,22 @@ TEST_F(WorldItems, TheSkyIsFilledOnceAColumnAndOnlyAboveAFlyingHero) {
         EXPECT_NE(coin->view, nullptr);
         EXPECT_GT(coin->x, ec().cameraPort->getVisibleArea().right());
     }
+    // The levels lie 2.8 columns apart, four above the hero, each snapped to the 512 grid and
+    // shifted by the same draw here.
+    std::vector<double> heights;
+    for (int level = 0; level < 4; ++level) {
+        const double y = hero().y + (level - 4) * 512 * 2.8;
+        heights.push_back(std::floor(y / 512 + 0.5) * 512 + 512 * (0.3 * 0.45 - 0.15));
+    }
+    std::vector<double> placed;
+    for (const CollectableElement* coin : items().active()) {
+        placed.push_back(coin->y);
+    }
+    std::sort(placed.begin(), placed.end());
+    ASSERT_EQ(placed.size(), heights.size());
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        EXPECT_NEAR(placed[i], heights[i], 1) << i;
+    }
 }
 
 TEST_F(WorldItems, EggsHoldOnlyWhatThePlayerCanReceive) {
