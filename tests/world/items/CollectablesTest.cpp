@@ -77,6 +77,16 @@ TEST_F(WorldItems, ACoinStandsInForWhatIsLockedOrComesTooSoon) {
     EXPECT_EQ(placedFor("magness", 71, 0.2), "magness");
 }
 
+TEST_F(WorldItems, APowerUpPointWithoutAPowerUpToDrawHoldsACoinOnlyHalfTheTime) {
+    bootBare(1);
+    for (const auto& [draw, coins] : {std::pair{0.49, 1U}, {0.51, 0U}}) {
+        items().init();
+        host.random.fixed = draw;
+        items().putPowerupCollectableAtPoint(0, 0, 0);
+        EXPECT_EQ(items().active().size(), coins) << draw;
+    }
+}
+
 TEST_F(WorldItems, WithoutTheCoinNothingStandsIn) {
     patchContent(host, "levelUp.json", R"({"1": {"collectables": []}})");
     bootBare();
