@@ -175,7 +175,13 @@ TEST_F(ObstacleBehaviour, FireSlowsTheHeroToAStopAndNothingElseGetsIt) {
     put("Pulapka", 400, -26);
     ASSERT_TRUE(reaches(FSM::IN_FIRE));
     double highest = footY();
-    advanceUntil([&] { return (highest = std::min(highest, footY())) < 0; }, 400);
+    // Watches the highest point of the next 400 ms.
+    advanceUntil(
+        [&] {
+            highest = std::min(highest, footY());
+            return false;
+        },
+        400);
     EXPECT_NEAR(groundY - highest, 18, 3) << "the hop out of the flames";
     EXPECT_THAT(hero().vx, testing::AllOf(testing::Gt(0), testing::Lt(hero().tuning.heroRunVx)));
     advance(700);
