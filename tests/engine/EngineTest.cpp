@@ -1,5 +1,6 @@
 #include "support/CourseTest.h"
 
+#include "engine/FrameRateProbe.h"
 #include "progress/MainModel.h"
 #include "screens/WindowsManager.h"
 
@@ -58,6 +59,22 @@ TEST_F(EngineLoop, ReplayEndsSlowMotionAndWaitsAtTheMainWindowForTheNextRun) {
     tap();
     EXPECT_EQ(state(), FSM::JUMPING);
     EXPECT_EQ(stats().jumpsMade, 2);
+}
+
+TEST_F(EngineLoop, ScreenshotsNeedMoreThan40FramesInTheProbesSecond) {
+    boot(veteran());
+    for (const auto& [framesInTheSecond, allowed] : {std::pair{39, false}, {40, true}}) {
+        FrameRateProbe probe(c());
+        c().mainModel->settings.screenshotsOff = true;
+        const Millis start = 30'000;
+        probe.calculateFps(start, 0);
+        for (int frame = 1; frame <= framesInTheSecond; ++frame) {
+            probe.calculateFps(start + frame * 1000 / framesInTheSecond, 0);
+        }
+        // The frame that closes the second counts too.
+        probe.calculateFps(start + 1001, 0);
+        EXPECT_EQ(!c().mainModel->settings.screenshotsOff, allowed) << framesInTheSecond;
+    }
 }
 
 class EngineScreenShot : public CourseTest {

@@ -89,6 +89,41 @@ TEST_F(RunStats, FinishedRunsFeedTotalsRecordsAndTheLastFiveAverage) {
     EXPECT_EQ(lasting().getValue(PlayerStatsTypes::JUMP_HIGHEST), 2);
 }
 
+TEST_F(RunStats, EachCounterOfTheRunAddsToItsOwnLifetimeTotal) {
+    boot(veteran());
+    const std::pair<int RunCounters::*, std::string_view> totals[] = {
+        {&RunCounters::foodPiecesGrabbed, "feat"}, {&RunCounters::jumpsMade, "jt"},
+        {&RunCounters::flightsMade, "ft"},         {&RunCounters::obstaclesOmited, "obo"},
+        {&RunCounters::trapsTriggered, "trt"},     {&RunCounters::platformsJumpedOn, "pljo"},
+        {&RunCounters::speedUpsUsed, "pus"},       {&RunCounters::magnetizedItems, "pumi"},
+        {&RunCounters::magnetUsed, "pumd"},        {&RunCounters::enemiesCheated, "jabma"},
+        {&RunCounters::bananasThrown, "jabba"},    {&RunCounters::slowMotionPerformed, "pusm"},
+        {&RunCounters::secondChanceTimes, "pusc"}, {&RunCounters::snacksEaten, "jabsn"},
+        {&RunCounters::twistersMade, "jabhu"},     {&RunCounters::granadeFired, "jabgf"},
+        {&RunCounters::doubledCoins, "pucd"},      {&RunCounters::wormsEaten, "puws"},
+        {&RunCounters::batteriesUsed, "pubr"},
+    };
+    for (int run = 1; run <= 2; ++run) {
+        stats().init();
+        int value = 0;
+        for (const auto& [counter, key] : totals) {
+            stats().*counter = ++value;
+        }
+        stats().eggs = 3 - run;
+        stats().flightLongest = run * 333.0;
+        stats().flightHighest = (3 - run) * 666.0;
+        stats().updateStatistics();
+    }
+
+    int value = 0;
+    for (const auto& [counter, key] : totals) {
+        EXPECT_EQ(lasting().getIntValue(key), 2 * ++value) << key;
+    }
+    EXPECT_EQ(lasting().getIntValue("egb"), 2);
+    EXPECT_EQ(lasting().getValue("fl"), 2);
+    EXPECT_EQ(lasting().getValue("fh"), 4);
+}
+
 TEST_F(RunStats, MilestonesCountDownToTheRecordWhoseMarkerIsPlacedOnce) {
     boot(veteran());
     HeroMovementNotifier& notifier = hero().movementNotifier;
@@ -112,6 +147,40 @@ TEST_F(RunStats, MilestonesCountDownToTheRecordWhoseMarkerIsPlacedOnce) {
     EXPECT_THAT(HeroMovementNotifier::milestonesFor(0), ElementsAre());
     EXPECT_THAT(HeroMovementNotifier::milestonesFor(10001),
                 ElementsAre(5000, 7500, 8500, 9000, 9500, 10001));
+}
+
+TEST_F(RunStats, EachRecordBandHasItsMilestonesAndBestsUnder250mHaveNoBanners) {
+    const std::pair<int, std::vector<int>> bands[] = {
+        {249, {124, 249}},
+        {499, {249, 499}},
+        {500, {250, 375, 500}},
+        {999, {499, 749, 999}},
+        {1000, {500, 750, 850, 1000}},
+        {4999, {2499, 3749, 4249, 4999}},
+        {5000, {2500, 3750, 4250, 4500, 5000}},
+        {9999, {4999, 7499, 8499, 8999, 9999}},
+        {10000, {5000, 7500, 8500, 9000, 9500, 10000}},
+    };
+    for (const auto& [record, milestones] : bands) {
+        EXPECT_EQ(HeroMovementNotifier::milestonesFor(record), milestones) << record;
+    }
+
+    boot(veteran());
+    HeroMovementNotifier& notifier = hero().movementNotifier;
+    const int& banners = count(buses().stateToWnd, GameStateToWndMediator::HOP_NOTIFY);
+    std::vector<int> whenCaught;
+    buses().stateToWnd.listen(GameStateToWndMediator::HOP_NOTIFY_WHEN_CAUGHT, *this,
+                              [&](int toGo) { whenCaught.push_back(toGo); });
+    for (const int record : {249, 250}) {
+        lasting().setIntValue(PlayerStatsTypes::RUN_BEST_DIST, record);
+        notifier.init();
+        for (stats().distance = 0; stats().distance < 200; ++stats().distance) {
+            notifier.notify();
+        }
+        notifier.showHopWhenCaught();
+    }
+    EXPECT_EQ(banners, 1);
+    EXPECT_THAT(whenCaught, ElementsAre(49, 50));
 }
 
 } // namespace

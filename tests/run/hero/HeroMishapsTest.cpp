@@ -70,6 +70,29 @@ TEST_F(HeroDaze, HoldInTheMudEndsTheDazeAndItsTilt) {
     EXPECT_EQ(hero().rotationModifier, 0);
 }
 
+TEST_F(HeroDaze, OnlyADazeEarlyInAnEscapeRunReturnsTheHeroToIt) {
+    runOnCourse();
+    keepWomanWaiting();
+    for (const auto& [dazedAfter, runsOn] :
+         {std::pair{Millis{1300}, FSM::ESCAPE_RUN}, std::pair{Millis{1700}, FSM::RUNNING}}) {
+        SCOPED_TRACE(dazedAfter);
+        hero().energy = tuning().heroMaxEnergy;
+        buses().wndToState.heroEscapeRun();
+        ASSERT_EQ(state(), FSM::ESCAPE_RUN);
+        advance(dazedAfter);
+        hero().machine().rake();
+        hero().daze(400, 6, nullptr);
+        for (int i = 0; i < 6; ++i) {
+            tap();
+        }
+        ASSERT_EQ(state(), FSM::JUMPING);
+        EXPECT_TRUE(advanceUntil([&] { return !hero().fsm->is(FSM::JUMPING); }));
+        EXPECT_EQ(state(), runsOn);
+        advance(5000);
+        ASSERT_EQ(state(), FSM::RUNNING);
+    }
+}
+
 struct RunEnding {
     const char* name;
     /// Null where the woman ends the run.

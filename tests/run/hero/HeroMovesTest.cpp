@@ -1,5 +1,6 @@
 #include "support/CourseTest.h"
 
+#include "run/ports/HudPort.h"
 #include "run/powerups/PowerUpCollection.h"
 
 namespace qv {
@@ -81,6 +82,33 @@ TEST_F(HeroMoves, TapJustBeforeTheLandingIsPaidForAndJumpsAgain) {
     EXPECT_EQ(doubleJumps, 0);
 }
 
+TEST_F(HeroMoves, TapInAFallJumpsAtTheLandingOnlyWithin200Ms) {
+    runOnCourse();
+    keepWomanWaiting();
+    const auto drop = [&] {
+        hero().y -= 700;
+        hero().fsm->fall();
+    };
+    drop();
+    const Millis from = c().now;
+    ASSERT_TRUE(reaches(FSM::RUNNING));
+    const Millis fall = c().now - from;
+    ASSERT_GT(fall, 300);
+
+    for (const auto& [tapBeforeLanding, jumps] : {std::pair{Millis{250}, false}, {150, true}}) {
+        SCOPED_TRACE(tapBeforeLanding);
+        advance(1000);
+        drop();
+        advance(fall - tapBeforeLanding);
+        // The tap itself: a finger held down for a moment would slow the fall.
+        hero().jump();
+        ASSERT_EQ(state(), FSM::FALLING);
+        ASSERT_TRUE(reaches(FSM::RUNNING));
+        EXPECT_EQ(reaches(FSM::JUMPING, 60), jumps);
+        reaches(FSM::RUNNING);
+    }
+}
+
 TEST_F(HeroMoves, ThirdTapTakesOffOnlyWithEnergyAndTheGlideEndsOnTheGround) {
     runOnCourse();
     keepWomanWaiting();
@@ -106,6 +134,142 @@ TEST_F(HeroMoves, ThirdTapTakesOffOnlyWithEnergyAndTheGlideEndsOnTheGround) {
     EXPECT_EQ(stats().flightsMade, 2);
     EXPECT_NEAR(stats().flightLongest, hero().x - glideStart, 40);
     EXPECT_EQ(hero().vx, tuning().heroRunVx);
+}
+
+TEST_F(HeroMoves, SecondTapDoubleJumpsOnlyHighEnoughNotFallingTooFastAndWithItsEnergy) {
+    runOnCourse();
+    keepWomanWaiting();
+    const double cost = tuning().heroDoubleJumpEnergyStep;
+    const double height = tuning().heroDoubleJumpMinHeight;
+    const double vy = tuning().heroDoubleJumpUnabledForVY;
+    struct Case {
+        double energy, height, vy;
+        bool doubles;
+        double paid;
+    };
+    for (const Case& test :
+         {Case{cost, height + 1, vy, true, cost}, Case{cost, height, vy, false, cost},
+          Case{cost, height + 1, vy + 0.1, false, cost},
+          Case{cost - 0.1, height + 1, vy, false, 0}}) {
+        hero().fsm->currentState = FSM::JUMPING;
+        hero().energy = test.energy;
+        hero().heightAboveGround = test.height;
+        hero().vy = test.vy;
+        hero().jump();
+        EXPECT_EQ(hero().fsm->is(FSM::DOUBLE_JUMPING), test.doubles)
+            << test.energy << " energy, " << test.height << " px, vy " << test.vy;
+        EXPECT_DOUBLE_EQ(test.energy - hero().energy, test.paid);
+    }
+}
+
+TEST_F(HeroMoves, FirstBeatCostsThePlainPriceAndTheTopOfItGlidesOnlyHighEnough) {
+    runOnCourse();
+    keepWomanWaiting();
+    const double ground = hero().y;
+    hero().y = ground - 1000;
+    hero().updateCollisionPoints();
+    hero().update();
+    hero().fsm->currentState = FSM::DOUBLE_JUMPING;
+    hero().energy = 200;
+    hero().jump();
+    EXPECT_EQ(state(), FSM::FLYING_UP);
+    EXPECT_DOUBLE_EQ(hero().energy, 200 - tuning().heroFlyMoveEnergyCost);
+    EXPECT_EQ(hero().gravityRatio, 1);
+
+    const double needed = tuning().heroGlideHeightRequired;
+    for (const auto& [lift, next] :
+         {std::pair{needed + 10, FSM::GLIDING}, {needed - 10, FSM::FALLING}}) {
+        hero().fsm->currentState = FSM::FLYING_UP;
+        hero().vy = tuning().heroGlideAtVyMoreThan;
+        hero().y = ground - lift;
+        hero().updateCollisionPoints();
+        hero().update();
+        EXPECT_EQ(state(), next) << lift << " px up";
+    }
+
+    // Every later beat, from a glide, flies up against less gravity.
+    hero().fsm->glide();
+    hero().flyUp();
+    EXPECT_EQ(state(), FSM::FLYING_UP);
+    EXPECT_EQ(hero().gravityRatio, tuning().heroFlyUpGravity);
+}
+
+TEST_F(HeroMoves, FlyingIsOfferedHighEnoughWithTheEnergyForADoubleJumpAndAFlight) {
+    runOnCourse();
+    keepWomanWaiting();
+    const double energy = tuning().heroFlyingAvailableAtEnergy + tuning().heroDoubleJumpEnergyStep;
+    const double height = tuning().heroGlideIndicatorAtHeight;
+    struct Case {
+        double energy, height;
+        FSM::State state;
+        bool offered;
+    };
+    for (const Case& test :
+         {Case{energy, height, FSM::DOUBLE_JUMPING, true},
+          Case{energy - 0.1, height, FSM::DOUBLE_JUMPING, false},
+          Case{energy, height - 1, FSM::DOUBLE_JUMPING, false},
+          Case{energy, height, FSM::JUMPING, true}, Case{energy, height, FSM::GLIDING, false},
+          Case{energy, height, FSM::FLYING_UP, false},
+          Case{energy, height, FSM::CATCHING, false}}) {
+        hero().energy = test.energy;
+        hero().heightAboveGround = test.height;
+        hero().fsm->currentState = test.state;
+        EXPECT_EQ(hero().ableToStartFlying(), test.offered)
+            << test.energy << " energy, " << test.height << " px, state "
+            << static_cast<int>(test.state);
+    }
+}
+
+TEST_F(HeroMoves, EscapeRunIsOfferedNearTheGroundWithEightTenthsOfTheBar) {
+    struct Offers final : HudPort {
+        void heroEscapeRun(bool offered) override { last = offered; }
+        void enterPause() override {}
+        void enterStatusWindow(const std::string& /*text*/) override {}
+        void enterTutorialFinished() override {}
+        void setWindowsVisible(bool /*visible*/) override {}
+        bool last = false;
+    } offers;
+    struct Case {
+        double bar, lift;
+        FSM::State state;
+        double speedUp;
+        bool offered;
+    };
+    runOnCourse();
+    keepWomanWaiting();
+    const double full = tuning().heroMaxEnergy;
+    const double ground = hero().y;
+    HudPort* const hud = std::exchange(ec().hudPort, &offers);
+    for (const Case& test :
+         {Case{0.8, 0, FSM::RUNNING, 1, true}, Case{0.79, 0, FSM::RUNNING, 1, false},
+          Case{0.8, 0, FSM::RUNNING, 1.2, false}, Case{0.8, 500, FSM::JUMPING, 1, true},
+          Case{0.8, 560, FSM::JUMPING, 1, false}, Case{0.8, 200, FSM::DOUBLE_JUMPING, 1, true},
+          Case{0.8, 200, FSM::FALLING, 1, true}, Case{0.8, 200, FSM::GLIDING, 1, false},
+          Case{0.8, 0, FSM::SUPER_RUNNING, 1, false}, Case{0.8, 0, FSM::IDLE, 1, false}}) {
+        // Running costs a little energy at each step, before the offer is made.
+        hero().energy = test.bar * full + 0.01;
+        hero().y = ground - test.lift;
+        hero().updateCollisionPoints();
+        hero().fsm->currentState = test.state;
+        hero().powerUpParams.speedUpMultiplier = test.speedUp;
+        offers.last = !test.offered;
+        hero().update();
+        EXPECT_EQ(offers.last, test.offered) << test.bar << " of the bar, " << test.lift
+                                             << " px up, state " << static_cast<int>(test.state);
+    }
+    ec().hudPort = hud;
+}
+
+TEST_F(HeroMoves, GlideSinksNoFasterThanItsLimit) {
+    runOnCourse();
+    keepWomanWaiting();
+    hero().y -= 4000;
+    hero().fsm->glide();
+    advance(1500);
+    ASSERT_EQ(state(), FSM::GLIDING);
+    // The limit holds at the start of each step, before that step's pull.
+    EXPECT_THAT(hero().vy, testing::AllOf(testing::Gt(tuning().heroGlidingMaxVy),
+                                          testing::Lt(tuning().heroGlidingMaxVy + 0.5)));
 }
 
 TEST_F(HeroMoves, BeatWithoutEnergyDropsTheHeroShieldedAndDeafUntilItLands) {
@@ -147,6 +311,38 @@ TEST_F(HeroMoves, WallStopsTheHeroUntilOneTapWithoutEnergyAndTheWomanClimbsItToo
     EXPECT_LT(woman().y, womanY - 450);
 }
 
+TEST_F(HeroMoves, HeroHeldAtAWallStandsStillAfter60Steps) {
+    runOnCourse({11, 12, 24});
+    keepWomanWaiting();
+    int heldSteps = 0;
+    for (int step = 0; step < 2000 && !hero().fsm->is(FSM::IDLE); ++step) {
+        const double x = hero().x;
+        host.clock.advance(Engine::FRAME_PERIOD);
+        driver().runtime().advanceFrame();
+        heldSteps = std::abs(hero().x - x) < 1 ? heldSteps + 1 : 0;
+    }
+    ASSERT_TRUE(hero().fsm->is(FSM::IDLE));
+    EXPECT_EQ(heldSteps, 60);
+}
+
+TEST_F(HeroMoves, HeroRunningOffIntoTheAirFallsAfterTenStepsOfDropHigherThan100Px) {
+    runOnCourse();
+    keepWomanWaiting();
+    for (const auto& [lift, fallsAfter] : {std::pair{600.0, 10}, {200.0, 10}, {90.0, 0}}) {
+        ASSERT_TRUE(reaches(FSM::RUNNING));
+        hero().y -= lift;
+        hero().vy = 5;
+        int steps = 0;
+        // Until it falls or, with the speed that a landing gives, lands.
+        while (steps < 100 && !hero().fsm->is(FSM::FALLING) && hero().vy != 3) {
+            host.clock.advance(Engine::FRAME_PERIOD);
+            driver().runtime().advanceFrame();
+            ++steps;
+        }
+        EXPECT_EQ(hero().fsm->is(FSM::FALLING) ? steps : 0, fallsAfter) << lift << " px up";
+    }
+}
+
 TEST_F(HeroMoves, EscapeRunSpendsTheBarOnAShieldedSprint) {
     runOnCourse();
     keepWomanWaiting();
@@ -184,6 +380,20 @@ TEST_F(HeroMoves, OneHungerEatsOneSnack) {
 
     EXPECT_EQ(stats().snacksEaten, 1);
     EXPECT_NEAR(hero().energy, 250, 1);
+}
+
+TEST_F(HeroMoves, LandingWithUnderAQuarterOfTheFlyingEnergyEatsASnack) {
+    runOnCourse();
+    keepWomanWaiting();
+    gsc().powerUp->addPowerUp(PowerUp::SNACK_ID);
+    const double quarter = 0.25 * tuning().heroFlyingAvailableAtEnergy;
+    for (const auto& [energy, snacks] : {std::pair{quarter + 1, 0}, {quarter - 1, 1}}) {
+        hero().energy = energy;
+        tap();
+        ASSERT_TRUE(reaches(FSM::RUNNING));
+        EXPECT_EQ(stats().snacksEaten, snacks) << energy;
+        advance(500);
+    }
 }
 
 TEST_F(HeroMoves, NextRunInheritsNothingFromAFlightOrAnEscapeLeftUnfinished) {

@@ -2,6 +2,7 @@
 #include "app/content/ContentLevelUp.h"
 #include "app/content/ContentObjectsJson.h"
 #include "app/content/ContentPowerUps.h"
+#include "app/layouts/LayoutsManager.h"
 #include "progress/MainModel.h"
 #include "run/ports/CameraPort.h"
 #include "run/powerups/PowerUpCollection.h"
@@ -67,6 +68,24 @@ TEST_F(PowerUps, PickUpsActForTheirLevelsDurationAndASecondOneAddsAnother) {
     EXPECT_EQ(stats().coins - coins, 3);
 }
 
+TEST_F(PowerUps, SnackFeedsAShareOfWhatIsLeftAtEachStepAndTheLastCrumbsOneByOne) {
+    runAlone();
+    hero().energy = 0;
+    useJab(PowerUp::SNACK_ID);
+    std::vector<double> bites;
+    while (powerUps().isActive(PowerUp::SNACK_ID) && bites.size() < 1000) {
+        const double before = hero().energy;
+        powerUps().update();
+        bites.push_back(hero().energy - before);
+    }
+
+    EXPECT_EQ(bites.size(), 70u);
+    EXPECT_DOUBLE_EQ(bites.front(), 12.5);
+    EXPECT_DOUBLE_EQ(bites[1], 0.05 * (250 - 12.5));
+    EXPECT_DOUBLE_EQ(bites[bites.size() - 2], 1);
+    EXPECT_DOUBLE_EQ(hero().energy, 250);
+}
+
 TEST_F(PowerUps, SpeedUpWinsGroundAndOnlyTheBatteryOutlastsADaze) {
     runAlone();
     const double plain = pixelsInOneSecond();
@@ -88,6 +107,19 @@ TEST_F(PowerUps, SpeedUpWinsGroundAndOnlyTheBatteryOutlastsADaze) {
     EXPECT_NEAR(timeUntilEndOf(PowerUp::SPEEDUP_ID), 2200, 40);
 }
 
+TEST_F(PowerUps, SpeedUpThatEndsInTheAirSlowsTheHeroAtOnce) {
+    runAlone();
+    pickUp("speedUp");
+    advance(2000);
+    tap();
+    ASSERT_EQ(state(), FSM::JUMPING);
+    EXPECT_GT(hero().vx, tuning().heroRunVx);
+    advance(300);
+    ASSERT_FALSE(powerUps().isActive(PowerUp::SPEEDUP_ID));
+    EXPECT_EQ(state(), FSM::JUMPING);
+    EXPECT_EQ(hero().vx, tuning().heroRunVx);
+}
+
 TEST_F(PowerUps, TwoClocksWaitBehindOneButtonAndThenSlowTheRunTwiceAsLong) {
     runAlone();
     const int& buttonChanges =
@@ -100,7 +132,12 @@ TEST_F(PowerUps, TwoClocksWaitBehindOneButtonAndThenSlowTheRunTwiceAsLong) {
 
     buses().wndToState.clockPowerUpTrig();
     buses().wndToState.clockPowerUpTrig();
-    advance(10'000);
+    // The slow motion eases in by half a percent of what is left at each step.
+    hero().dizzyReleaseAfter = 10'000;
+    advance(1000);
+    const double steps = 10'000 - hero().dizzyReleaseAfter;
+    EXPECT_NEAR(modifiers().clockPowerup_slowTimeBy, 1.8 - 0.8 * std::pow(0.995, steps), 1e-9);
+    advance(9000);
     EXPECT_NEAR(plain / pixelsInOneSecond(), 1.8, 0.08);
     EXPECT_NEAR(timeUntilEndOf(PowerUp::SLOWMOTION_ID), 1000 + 650, 80);
     EXPECT_EQ(modifiers().clockPowerup_slowTimeBy, 1);
@@ -114,6 +151,10 @@ TEST_F(PowerUps, TornadoShootsTheHeroIntoAGlideWithTheEnergyToFlyOn) {
     powerUps().addPowerUp(PowerUp::BANANA_ID);
     powerUps().useOnStartPowerUps();
     EXPECT_TRUE(powerUps().hasPowerUp(PowerUp::BANANA_ID));
+    // The spin sets off at a tenth of its top speed.
+    const double topSpeed =
+        c().cnt->cntPowerUp->getById(PowerUp::TORNADO_ID)->tornadoAnimVxInMs.front();
+    EXPECT_DOUBLE_EQ(hero().vx, 0.1 * topSpeed);
 
     // Not even the woman, right beside it, can take hold of a spinning hero.
     woman().waitTimeDuration = 0;
@@ -258,6 +299,17 @@ TEST_P(Banana, FellsTheWomanAndOnlyTheFirstSlowsTimeEvenIfSheGetsUpEarly) {
     EXPECT_TRUE(woman().fsm->is(FSM::RUNNING));
     EXPECT_GT(hero().x - woman().x, 2400);
     EXPECT_EQ(stats().bananasThrown, 2);
+}
+
+TEST_P(Banana, FirstSlideTurnsTheViewBackByAFifthOfTheScreen) {
+    runAlone();
+    advance(8000);
+    const double normalView = viewBehindHero();
+    ASSERT_TRUE(fellsHer());
+    advance(1500);
+    const double fifth = c().layouts->stageWidth() / 5;
+    EXPECT_THAT(viewBehindHero() - normalView,
+                testing::AllOf(testing::Gt(0.8 * fifth), testing::Lt(fifth)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Banana, testing::Values(960, 1280));

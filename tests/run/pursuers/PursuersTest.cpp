@@ -44,6 +44,91 @@ TEST_F(Woman, WaitsOnlyInTheForegroundThenRunsDownAHeroThatDoesNothing) {
     EXPECT_NEAR(woman().y + woman().sizeY, hero().y + hero().sizeY, 20);
 }
 
+TEST_F(Woman, CatchesWithinHerReachOnlyWhenBothAreInTheirStates) {
+    struct Case {
+        double behind, below;
+        FSM::State hers, heros;
+        bool awaiting, caught;
+    };
+    const Case cases[] = {
+        {100, 0, FSM::RUNNING, FSM::RUNNING, false, true},
+        {101, 0, FSM::RUNNING, FSM::RUNNING, false, false},
+        {0, 0, FSM::RUNNING, FSM::RUNNING, false, true},
+        {50, 300, FSM::RUNNING, FSM::RUNNING, false, true},
+        {50, -300, FSM::RUNNING, FSM::RUNNING, false, true},
+        {50, 301, FSM::RUNNING, FSM::RUNNING, false, false},
+        {50, -301, FSM::RUNNING, FSM::RUNNING, false, false},
+        {50, 0, FSM::IDLE, FSM::RUNNING, false, true},
+        {50, 0, FSM::JUMPING, FSM::RUNNING, false, false},
+        {50, 0, FSM::SLIDING, FSM::RUNNING, false, false},
+        {50, 0, FSM::RUNNING, FSM::CATCHING, false, true},
+        {50, 0, FSM::RUNNING, FSM::JUMPING, false, true},
+        {50, 0, FSM::RUNNING, FSM::TORNADO, false, false},
+        {50, 0, FSM::RUNNING, FSM::RUNNING, true, false},
+    };
+    runOnCourse();
+    keepWomanWaiting();
+    for (const Case& test : cases) {
+        hero().fsm->currentState = test.heros;
+        woman().isAwaiting = test.awaiting;
+        woman().fsm->currentState = test.hers;
+        woman().vx = 0;
+        woman().x = hero().x - test.behind;
+        woman().y = hero().y + test.below;
+        woman().update();
+        EXPECT_EQ(hero().fsm->is(FSM::CATCHING_BY_PRIM_NPC), test.caught)
+            << test.behind << " px behind, " << test.below << " px below, her state "
+            << static_cast<int>(test.hers) << ", the hero's " << static_cast<int>(test.heros)
+            << (test.awaiting ? ", waiting" : "");
+    }
+}
+
+TEST_F(Woman, DrawsABananaOnlyWhenSheComesIntoThrowingRangeOfARunner) {
+    struct Case {
+        double behind, above;
+        FSM::State heros;
+        bool thrown;
+    };
+    const Case cases[] = {
+        {200, 0, FSM::RUNNING, false},   {201, 0, FSM::RUNNING, true},
+        {750, 0, FSM::RUNNING, true},    {751, 0, FSM::RUNNING, false},
+        {400, 599, FSM::RUNNING, true},  {400, 600, FSM::RUNNING, false},
+        {400, -900, FSM::RUNNING, true}, {400, 0, FSM::WALKING, true},
+        {400, 0, FSM::ESCAPE_RUN, true}, {400, 0, FSM::SUPER_RUNNING, true},
+        {400, 0, FSM::JUMPING, false},   {400, 0, FSM::GLIDING, false},
+    };
+    runOnCourse();
+    keepWomanWaiting();
+    woman().isAwaiting = false;
+    gsc().powerUp->addPowerUp(PowerUp::BANANA_ID);
+    const auto herUpdateAt = [&](double behind, double above) {
+        woman().fsm->currentState = FSM::RUNNING;
+        woman().vx = 0;
+        woman().x = hero().x - behind;
+        woman().y = hero().y - above;
+        woman().update();
+    };
+    for (const Case& test : cases) {
+        hero().fsm->currentState = FSM::RUNNING;
+        herUpdateAt(1000, 0);
+        hero().fsm->currentState = test.heros;
+        herUpdateAt(test.behind, test.above);
+        EXPECT_EQ(!gsc().powerUp->hasPowerUp(PowerUp::BANANA_ID), test.thrown)
+            << test.behind << " px behind, " << test.above << " px above, the hero's state "
+            << static_cast<int>(test.heros);
+        if (test.thrown) {
+            gsc().powerUp->addPowerUp(PowerUp::BANANA_ID);
+        }
+    }
+
+    // One banana for each time she comes into range.
+    gsc().powerUp->addPowerUp(PowerUp::BANANA_ID);
+    hero().fsm->currentState = FSM::RUNNING;
+    herUpdateAt(400, 0);
+    herUpdateAt(300, 0);
+    EXPECT_TRUE(gsc().powerUp->hasPowerUp(PowerUp::BANANA_ID));
+}
+
 TEST_F(Woman, LeavesTheTimeInTheBackgroundOutOfHerWait) {
     runOnCourse();
     woman().gameStart();
@@ -87,6 +172,20 @@ TEST_F(Woman, RepeatsAJumpWhereTheHeroMadeItButNotADoubleJump) {
     tap();
     ASSERT_TRUE(reaches(FSM::DOUBLE_JUMPING, 100));
     EXPECT_FALSE(advanceUntil([&] { return woman().fsm->is(FSM::JUMPING); }, 1500));
+}
+
+TEST_F(Woman, JumpsWithin15PxOfWhereTheHeroJumped) {
+    runOnCourse();
+    letHerLoose(600);
+    hero().jump();
+    const double takeOff = hero().x;
+    // One step a frame, so that she is seen where she decided to jump.
+    for (int step = 0; step < 1000 && !woman().fsm->is(FSM::JUMPING); ++step) {
+        host.clock.advance(Engine::FRAME_PERIOD);
+        driver().runtime().advanceFrame();
+    }
+    ASSERT_TRUE(woman().fsm->is(FSM::JUMPING));
+    EXPECT_THAT(takeOff - woman().x, testing::AllOf(testing::Lt(15), testing::Gt(0)));
 }
 
 TEST_F(Woman, ClearsTheWallWithoutStoppingWhileTheHeroFlies) {
@@ -232,6 +331,32 @@ TEST_F(BoyAndFox, WatchOutIsShownOnlyForAChasingBoyWhoEntersJustLeftOfTheView) {
     }
 }
 
+TEST_F(BoyAndFox, ChasingBoyClosesInAtTheSpeedOfHisDistanceAndSprintsWhenNear) {
+    runWithChasingBoys();
+    NpcSecondaryState& boy = *npcs().putRandomNpc();
+    const double w = hero().sizeX;
+    const double run = tuning().heroRunVx;
+    hero().vx = run + 3;
+    struct Case {
+        double behind;
+        FSM::State state;
+        double vx;
+    };
+    for (const Case& test :
+         {Case{3 * w, FSM::RUNNING, 1.25 * run}, Case{2.5 * w, FSM::RUNNING, 1.25 * run},
+          Case{2.5 * w - 1, FSM::RUNNING, 1.35 * run}, Case{1.25 * w, FSM::RUNNING, 1.35 * run},
+          Case{3 * w, FSM::JUMPING, 0.95 * run},
+          Case{1.25 * w - 1, FSM::RUNNING, 1.25 * (run + 3)}}) {
+        boy.fsm->currentState = test.state;
+        boy.x = hero().x - test.behind;
+        boy.update();
+        EXPECT_DOUBLE_EQ(boy.vx, test.vx) << test.behind / w << " widths behind";
+    }
+    EXPECT_TRUE(boy.fsm->is(FSM::PREPARING_TO_ATTACK));
+    EXPECT_EQ(host.audio.history().back().name, "BoyReadyToAttack");
+    EXPECT_EQ(host.audio.history().back().options.volume, 0.5);
+}
+
 TEST_F(BoyAndFox, ChasingBoyGivesUpWhenHisSprintRunsOut) {
     patchContent(host, "worlds.json", R"({"1": {"npcChaseLength": 300}})");
     runWithChasingBoys();
@@ -293,6 +418,32 @@ TEST_F(BoyAndFox, OneMaskFoolsBothAndFallsOffOnceAtADaze) {
     runInto("Grabie", FSM::HIT_BY_RAKE);
     advance(61'000);
     EXPECT_EQ(masksLost, 1);
+}
+
+TEST_F(BoyAndFox, BushHidesAFoxOnlyOnceTheHeroHasRunItsGapPastTheLastBush) {
+    runWithWaitingBoys();
+    const double gap = *tuning().npcGapAppereanceInBush;
+    npcs().setChances(0, 0);
+    npcs().createNpcInBush(hero().x + 3000, hero().y, 0, 0);
+    const double lastBush = std::trunc(hero().x);
+    for (const auto& [beyond, inTime] : {std::pair{0.0, false}, {gap, false}, {gap + 1, true}}) {
+        hero().x = lastBush + beyond;
+        EXPECT_EQ(npcs().isItTimeToCreateNpcInBush(), inTime) << beyond;
+    }
+}
+
+TEST_F(BoyAndFox, EachGapOfTheHerosRunDrawsABoyByTheWorldsChance) {
+    runWithChasingBoys();
+    const double gap = *tuning().npcGapAppereance;
+    const double chance = *tuning().npcRandomAppereance;
+    npcs().restoreDefaultChances();
+    for (const auto& [draw, boys] : {std::pair{chance + 0.01, 0U}, {chance, 1U}}) {
+        host.random.fixed = draw;
+        hero().x += gap + 1;
+        npcs().update();
+        host.random.fixed.reset();
+        EXPECT_EQ(npcs().activeNpcs.size(), boys) << draw;
+    }
 }
 
 TEST_F(BoyAndFox, DistanceDrawsBringBoysAndOnlyKindsOfThePlayersLevelAppear) {

@@ -38,6 +38,16 @@ TEST_F(GroundChain, DrawsByTruncatedRunningSums) {
     EXPECT_TRUE(ground().getMore(-1).empty());
 }
 
+TEST_F(GroundChain, SteersBackOnlyOnceTheGroundHasDriftedFiveScreensAway) {
+    bootBare();
+    host.random.fixed = 0;
+    // Each round goes 506 down: 15 rounds stay within 5 × 1536, the 16th leaves it.
+    lay({22, 23, 1}, 15);
+    EXPECT_THAT(next(), ElementsAre("1"));
+    lay({22, 23, 1});
+    EXPECT_THAT(next(), ElementsAre("21"));
+}
+
 TEST_F(GroundChain, SteersBackByTheRealChangeOfHeight) {
     bootBare();
     lay({26}, 50);

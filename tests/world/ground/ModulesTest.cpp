@@ -58,6 +58,7 @@ TEST_F(PrebuiltModules, PlacesWhatResolvesAndLogsTheRest) {
     EXPECT_EQ(items().justGenerated[0]->y, origin.y - 20);
     EXPECT_EQ(gsc().obstacles->justGenerated.back()->scale, 1.2);
     EXPECT_EQ(filler().releaseSlotsObstacles, 5);
+    EXPECT_EQ(filler().releaseSlotsCollectables, 2);
     EXPECT_THAT(takeErrors(),
                 ElementsAre(HasSubstr("noPicture"), HasSubstr("55"), HasSubstr("noItem"),
                             HasSubstr("noObstacle"), HasSubstr("noPlatform"), HasSubstr("m 2.5")));
@@ -66,6 +67,22 @@ TEST_F(PrebuiltModules, PlacesWhatResolvesAndLogsTheRest) {
     put("m");
     EXPECT_THAT(idsOf(items().justGenerated), ElementsAre("Moneta"));
     takeErrors();
+}
+
+TEST_F(PrebuiltModules, OneInFiftyLeavesOutItsStarsItsFoodOrItsCoins) {
+    bootWith(R"([{"t": 0, "id": 1}, {"t": 2, "id": "Exp"}, {"t": 2, "id": "Moneta"},
+        {"t": 2, "id": "Jablko"}, {"t": 2, "id": "Gruszka"}])");
+    for (const auto& [draw, placed] :
+         {std::pair{0.99, std::vector<std::string>{"Moneta", "Jablko", "Gruszka"}},
+          {0.97, {"Exp", "Moneta"}},
+          {0.95, {"Exp", "Jablko", "Gruszka"}},
+          {0.93, {"Exp", "Moneta", "Jablko", "Gruszka"}}}) {
+        host.random.fixed = draw;
+        put("m");
+        EXPECT_EQ(idsOf(items().justGenerated), placed) << draw;
+        items().init();
+        ground().init();
+    }
 }
 
 TEST_F(PrebuiltModules, OneThatIsStillOnTheSceneGivesWayToSingleBlocks) {

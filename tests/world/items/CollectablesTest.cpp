@@ -77,6 +77,16 @@ TEST_F(WorldItems, ACoinStandsInForWhatIsLockedOrComesTooSoon) {
     EXPECT_EQ(placedFor("magness", 71, 0.2), "magness");
 }
 
+TEST_F(WorldItems, APowerUpPointWithoutAPowerUpToDrawHoldsACoinOnlyHalfTheTime) {
+    bootBare(1);
+    for (const auto& [draw, coins] : {std::pair{0.49, 1U}, {0.51, 0U}}) {
+        items().init();
+        host.random.fixed = draw;
+        items().putPowerupCollectableAtPoint(0, 0, 0);
+        EXPECT_EQ(items().active().size(), coins) << draw;
+    }
+}
+
 TEST_F(WorldItems, WithoutTheCoinNothingStandsIn) {
     patchContent(host, "levelUp.json", R"({"1": {"collectables": []}})");
     bootBare();
@@ -99,6 +109,36 @@ TEST_F(WorldItems, ASerieRunsLeftToRightOverMirroredSlopesAndIntoTheNextRun) {
     filler().process(*ground().createElement(1));
     EXPECT_EQ(coins.size(), 1U);
     EXPECT_EQ(items().currentElemSerie.serieEntity, nullptr);
+}
+
+TEST_F(WorldItems, ASerieLeavesTwoSlotsFreeAndABoxOneSlotFreeOfItems) {
+    patchContent(host, "collectableSeries.json",
+                 R"({"series": [{"id": "s", "points": [{"s": 1}]}]})");
+    bootBare(1, R"({"collectableSeries": [{"seriesId": "s"}], "airCollsSeries": [{"seriesId": "s"}],
+        "obstacles": [{"obstacleId": "Skrzynia"}]})");
+    for (const auto& [coll, obst, firstSlot] : {std::tuple{1.0, 0.0, 2}, {0.0, 1.0, 2}}) {
+        items().init();
+        items().currentElemSerie = {c().cnt->cntCollectableSeries->getById("s"), 1};
+        filler().process(*ground().createElement(1));
+        ASSERT_EQ(items().active().size(), 1U);
+        filler().setDensities(coll, obst, 0);
+        host.random.fixed = 0.1;
+        const BlockGroundElement& next = *ground().createElement(1);
+        filler().process(next);
+        host.random.fixed.reset();
+        const auto& obstacles = gsc().obstacles->obstaclesActive();
+        ASSERT_EQ(items().active().size() + obstacles.size(), 2U);
+        const double firstX = coll > 0 ? items().active().back()->x : obstacles.front()->x;
+        EXPECT_NEAR(firstX, next.slotAt(firstSlot).x, 1) << (coll > 0 ? "item" : "obstacle");
+    }
+
+    // Items come back from the second slot after the box, which stood on the last of three.
+    filler().setDensities(1, 0, 0);
+    host.random.fixed = 0.1;
+    const BlockGroundElement& last = *ground().createElement(1);
+    filler().process(last);
+    host.random.fixed.reset();
+    EXPECT_NEAR(items().active().at(1)->x, last.slotAt(1).x, 1);
 }
 
 TEST_F(WorldItems, AFlatOnlySerieNeverStartsOnASlopeAndHoldsTheGroundFlat) {
@@ -178,6 +218,48 @@ TEST_F(WorldItems, TheMagnetPullsAllButTheStinkyEggWithinItsReach) {
     EXPECT_EQ(ec().gameState->stats.magnetizedItems, 1);
 }
 
+TEST_F(WorldItems, TheMagnetPullsHarderNearTheHeroAndWhileItSprints) {
+    struct Case {
+        double distance;
+        FSM::State state;
+        double force;
+    };
+    const Case cases[] = {
+        {500, FSM::RUNNING, 0.25},         {500, FSM::SUPER_RUNNING, 0.4},
+        {500, FSM::ESCAPE_RUN, 0.4},       {350, FSM::RUNNING, 0.4225},
+        {349, FSM::RUNNING, 0.4238 + 0.5}, {100, FSM::RUNNING, 0.81 + 0.5},
+        {99, FSM::RUNNING, 0.8118 + 1.5},  {100, FSM::SUPER_RUNNING, 1.296 + 0.5},
+    };
+    bootBare(50);
+    hero().powerUpParams.magnetDistance = 1000;
+    for (const Case& test : cases) {
+        hero().fsm->currentState = test.state;
+        const double startY = hero().y - test.distance;
+        const CollectableElement& coin = putWithView("Moneta", hero().x, startY).model;
+        items().update(1);
+        const double share = (coin.y - startY) / (hero().getSimpleCollisionPointY() - startY);
+        EXPECT_NEAR(share, 0.2 * test.force, 2e-4)
+            << test.distance << " px, state " << static_cast<int>(test.state);
+        items().init();
+    }
+}
+
+TEST_F(WorldItems, APlatformFloats420To1020AboveItsSlotAndTiltsUpTo3Degrees) {
+    bootBare(1, R"({"platforms": [{"id": "PMala"}]})");
+    const BlockGroundElement& block = *ground().createElement(1);
+    const GroundSlot slot = block.slotAt(1);
+    for (const auto& [draw, above, tilt] :
+         {std::tuple{0.0, 420.0, -3.0}, {0.5, 720.0, 0.0}, {0.999, 1019.4, 2.994}}) {
+        host.random.fixed = draw;
+        EXPECT_EQ(gsc().platforms->putPlatform(block, 1, 2), 6) << "PMala's releaseSlots";
+        const PlatformElement& platform = *gsc().platforms->justGenerated.back();
+        EXPECT_NEAR(slot.y - platform.y, above, 1e-6) << draw;
+        EXPECT_NEAR(platform.rotation, tilt, 1e-6) << draw;
+        EXPECT_EQ(platform.x, slot.x);
+    }
+    EXPECT_EQ(gsc().platforms->putPlatform(block, 1, 1), 0) << "it needs two empty slots before";
+}
+
 TEST_F(WorldItems, APlatformCarriesOnlyWhoeverComesDownOnIt) {
     struct Case {
         const char* what;
@@ -230,6 +312,22 @@ TEST_F(WorldItems, TheSkyIsFilledOnceAColumnAndOnlyAboveAFlyingHero) {
         EXPECT_NE(coin->view, nullptr);
         EXPECT_GT(coin->x, ec().cameraPort->getVisibleArea().right());
     }
+    // The levels lie 2.8 columns apart, four above the hero, each snapped to the 512 grid and
+    // shifted by the same draw here.
+    std::vector<double> heights;
+    for (int level = 0; level < 4; ++level) {
+        const double y = hero().y + (level - 4) * 512 * 2.8;
+        heights.push_back(std::floor(y / 512 + 0.5) * 512 + 512 * (0.3 * 0.45 - 0.15));
+    }
+    std::vector<double> placed;
+    for (const CollectableElement* coin : items().active()) {
+        placed.push_back(coin->y);
+    }
+    std::sort(placed.begin(), placed.end());
+    ASSERT_EQ(placed.size(), heights.size());
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        EXPECT_NEAR(placed[i], heights[i], 1) << i;
+    }
 }
 
 TEST_F(WorldItems, EggsHoldOnlyWhatThePlayerCanReceive) {
@@ -252,6 +350,41 @@ TEST_F(WorldItems, EggsHoldOnlyWhatThePlayerCanReceive) {
     eggs.initForWorld(world());
     EXPECT_EQ(eggs.drawReward(), nullptr);
     EXPECT_EQ(takeErrors().size(), 1U);
+}
+
+TEST_F(WorldItems, EggRewardsAreDrawnByTheWholePartsOfTheirWeightsAndOneAtLeast) {
+    patchWorld(R"({"eggRewards": [{"collectableId": "Moneta", "probPwr": 3.9, "amount": 5},
+        {"collectableId": "Exp", "probPwr": 0.5, "amount": 1},
+        {"collectableId": "Jajko", "amount": 1}]})");
+    bootBare(7);
+    GoldenEggShuffler& eggs = *ec().gameState->goldenEggDrawMachine;
+    std::map<std::string, int> drawn;
+    for (int i = 0; i < 1000; ++i) {
+        host.random.fixed = (i + 0.5) / 1000;
+        ++drawn[eggs.drawReward()->collectableId];
+    }
+    EXPECT_THAT(drawn, ElementsAre(std::pair{"Exp", 200}, std::pair{"Jajko", 200},
+                                   std::pair{"Moneta", 600}));
+}
+
+TEST_F(WorldItems, OneAirBoosterInThreeIsAWorm) {
+    patchContent(host, "collectableSeries.json",
+                 R"({"series": [{"id": "s", "points": [{"s": 1}]}]})");
+    bootBare(
+        50, R"({"collectableSeries": [{"seriesId": "s"}], "airCollsSeries": [{"seriesId": "s"}]})");
+    world().airCollsDensity = 1;
+    world().airFoodChance = 0;
+    world().airWormBatteryOrDblCoinsChance = 1;
+    world().minDistanceToNextPowerUp = NOT_A_NUMBER;
+    hero().fsm->currentState = FSM::GLIDING;
+    for (const auto& [draw, booster] : {std::pair{0.32, "worm"}, {0.34, "battery"}}) {
+        host.random.fixed = draw;
+        items().init();
+        filler().init();
+        filler().airElementsGenerator.update();
+        ASSERT_FALSE(items().active().empty()) << draw;
+        EXPECT_EQ(items().active().front()->cntId, booster) << draw;
+    }
 }
 
 TEST_F(WorldItems, AirItemsThatDoNotResolveAreLoggedAndLeftOut) {

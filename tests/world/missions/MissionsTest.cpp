@@ -71,6 +71,15 @@ TEST_F(MissionSlots, NewPlayerGetsTheOpeningMissionsAndEveryShippedOneCanBeMade)
     }
 }
 
+TEST_F(MissionSlots, WhatIsLeftToDoNeverFallsBelowNothingNorRisesAboveTheGoal) {
+    bootWith(1, {R"("type": "Jump", "count": 8)"});
+    auto& jumps = dynamic_cast<BaseMissionCountable&>(*missions().active.front());
+    for (const auto& [done, left] : {std::pair{0, 8}, {3, 5}, {8, 0}, {11, 0}, {-2, 8}}) {
+        jumps.count = done;
+        EXPECT_EQ(jumps.togo(), left) << done;
+    }
+}
+
 TEST_F(MissionSlots, EachTypeCountsOnlyItsOwnDeedsAndKeepsWhatCarriesOver) {
     const struct {
         const char* entry;
@@ -136,6 +145,25 @@ TEST_F(MissionSlots, EachTypeCountsOnlyItsOwnDeedsAndKeepsWhatCarriesOver) {
         EXPECT_EQ(counted.at(i), cases[i].counted);
         EXPECT_EQ(afterRun.at(i), cases[i].afterRun);
         EXPECT_EQ(afterRestart.at(i), cases[i].afterRestart);
+    }
+}
+
+TEST_F(MissionSlots, RunningCountsInEachOfItsThreePacesOnly) {
+    bootWith(1, {R"("type": "RunFor")"});
+    double metres = 1;
+    step(FSM::RUNNING, metres);
+    int expected = 0;
+    for (const auto& [state, running] : {std::pair{FSM::RUNNING, true},
+                                         {FSM::SUPER_RUNNING, true},
+                                         {FSM::ESCAPE_RUN, true},
+                                         {FSM::WALKING, false},
+                                         {FSM::JUMPING, false},
+                                         {FSM::FALLING, false},
+                                         {FSM::GLIDING, false},
+                                         {FSM::IN_MUD, false}}) {
+        step(state, ++metres);
+        expected += running ? 1 : 0;
+        EXPECT_THAT(counts(), ElementsAre(expected)) << static_cast<int>(state);
     }
 }
 

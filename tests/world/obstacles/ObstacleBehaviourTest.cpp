@@ -47,6 +47,32 @@ TEST_F(ObstacleBehaviour, HeroLandsOnABlockAndRunsUnderARaisedOne) {
     EXPECT_EQ(stats().obstaclesOmited, 2);
 }
 
+TEST_F(ObstacleBehaviour, HeroUpTo35PxIntoABoxFromAboveLandsOnItAndDeeperIsStopped) {
+    bootAndRun();
+    for (const auto& [deepBefore, lands] : {std::pair{34.0, true}, {36.0, false}}) {
+        obstacles().init();
+        const ObstacleElement& box = put("Skrzynia", 0);
+        hero().vy = 6;
+        hero().y += box.top() + deepBefore + 6 - footY();
+        hero().lastY = hero().y - 6;
+        hero().lastX = hero().x - 5;
+        hero().updateCollisionPoints();
+        const double x = hero().x;
+        obstacles().update(1);
+        EXPECT_EQ(footY() == box.top(), lands) << deepBefore;
+        EXPECT_EQ(hero().x, lands ? x : x - 5) << deepBefore;
+    }
+}
+
+TEST_F(ObstacleBehaviour, OnlyAHeroFasterThan2IsKnockedDownByABranch) {
+    for (const auto& [vx, knocked] : {std::pair{2.0, false}, {2.5, true}}) {
+        bootAndRun();
+        hero().vx = vx;
+        put("Konar", 200);
+        EXPECT_EQ(reaches(FSM::BANGED_BY_BRANCH, 3000), knocked) << vx;
+    }
+}
+
 TEST_F(ObstacleBehaviour, BranchRakeAndMudDazeOnceForTheirTime) {
     const struct {
         const char* id;
@@ -148,7 +174,15 @@ TEST_F(ObstacleBehaviour, FireSlowsTheHeroToAStopAndNothingElseGetsIt) {
     put("Ognisko", 300);
     put("Pulapka", 400, -26);
     ASSERT_TRUE(reaches(FSM::IN_FIRE));
-    advance(400);
+    double highest = footY();
+    // Watches the highest point of the next 400 ms.
+    advanceUntil(
+        [&] {
+            highest = std::min(highest, footY());
+            return false;
+        },
+        400);
+    EXPECT_NEAR(groundY - highest, 18, 3) << "the hop out of the flames";
     EXPECT_THAT(hero().vx, testing::AllOf(testing::Gt(0), testing::Lt(hero().tuning.heroRunVx)));
     advance(700);
     EXPECT_EQ(hero().vx, 0);

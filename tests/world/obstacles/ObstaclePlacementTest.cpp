@@ -123,5 +123,36 @@ TEST_F(ObstaclePlacement, CloudsMoveByTheirPatternUntilTheyAreReused) {
     EXPECT_EQ(box.x, hero().x + 900);
 }
 
+TEST_F(ObstaclePlacement, AfterALongFlightCloudsMoveMoreOftenAndStandStillLessOften) {
+    boot(veteran());
+    hero().x = 1000 * stats().PIXELS_TO_METERES;
+    // Whether a cloud still stands where it was put, some steps after a choice at this draw.
+    const auto standsStill = [&](double metresFlown, double patternDraw) {
+        hero().machine().glideStartAtX = truncate(hero().x - metresFlown * 333);
+        auto& cloud =
+            obstacles().putObstacleAtPoint(entry("Chmura"), hero().x + 1500, hero().y, 0, 1);
+        host.random.script = {0.5, 0.5, patternDraw};
+        cloud.initMovement();
+        const double x = cloud.x;
+        const double y = cloud.y;
+        for (int i = 0; i < 50; ++i) {
+            cloud.updatePosition();
+        }
+        obstacles().putBackToPool(cloud);
+        return cloud.x == x && cloud.y == y;
+    };
+
+    // Of the base weights, which add up to 1.48, standing still takes what is above 0.92.
+    EXPECT_TRUE(standsStill(10, 0.4));
+    obstacles().airObstacles.lastWeightUpdateX = hero().x;
+    EXPECT_FALSE(standsStill(30, 0.9));
+    EXPECT_TRUE(standsStill(30, 0.93));
+    // After 200 m the weights 0.68, 0.29, 0.29, 0.29 and 0.56 are shared out of 2.11.
+    standsStill(10, 0.4);
+    obstacles().airObstacles.lastWeightUpdateX = hero().x - 11 * 333.0;
+    EXPECT_FALSE(standsStill(200, 0.72));
+    EXPECT_TRUE(standsStill(200, 0.75));
+}
+
 } // namespace
 } // namespace qv

@@ -1,4 +1,5 @@
 #include "world/tutorial/Tutorial.h"
+
 #include "engine/Engine.h"
 #include "progress/MainModel.h"
 #include "run/GameState.h"
@@ -7,6 +8,9 @@
 #include "run/pursuers/NpcCollection.h"
 #include "support/ContentPatch.h"
 #include "support/GameTest.h"
+#include "view/WorldView.h"
+#include "view/layers/GroundLayer.h"
+#include <algorithm>
 
 namespace qv {
 namespace {
@@ -43,6 +47,34 @@ protected:
 
     double lead() { return gsc().hero->x - gsc().npcs->primaryNpc->x; }
 
+    /// The tutorial modules whose scenery stands right of x, from left to right.
+    std::vector<std::pair<double, std::string>> modulesRightOf(double x) {
+        std::vector<std::pair<double, std::string>> modules;
+        for (const auto& picture : ec().worldView->ground->middleLayer->children()) {
+            if (picture->name().starts_with("tutorial") && picture->x() > x) {
+                modules.emplace_back(picture->x(), picture->name());
+            }
+        }
+        std::sort(modules.begin(), modules.end());
+        return modules;
+    }
+    std::vector<std::string> namesOf(const std::vector<std::pair<double, std::string>>& modules) {
+        std::vector<std::string> names;
+        for (const auto& module : modules) {
+            names.push_back(module.second);
+        }
+        return names;
+    }
+    /// The modules laid from now on, once there are `count` of them.
+    std::vector<std::string> nextModules(std::size_t count) {
+        const auto laid = modulesRightOf(-1e9);
+        const double after = laid.empty() ? -1e9 : laid.back().first;
+        EXPECT_TRUE(advanceUntil([&] { return modulesRightOf(after).size() >= count; }));
+        auto next = namesOf(modulesRightOf(after));
+        next.resize(count);
+        return next;
+    }
+
 private:
     std::map<std::string_view, int> sent_;
 };
@@ -73,6 +105,67 @@ TEST_F(GuidedRun, NewPlayerFinishesItByTouchesAloneAndIsNotAskedAgain) {
 
     restart();
     EXPECT_FALSE(gsc().tutorial->isLaunched());
+}
+
+TEST_F(GuidedRun, EachLessonLaysItsTwoModulesInTurnUntilItsCoinsAreTaken) {
+    using testing::ElementsAre;
+    boot();
+    EXPECT_THAT(namesOf(modulesRightOf(-1e9)), testing::IsSupersetOf({"tutorial11", "tutorial1"}));
+    EXPECT_EQ(modulesRightOf(-1e9).front().second, "tutorial11");
+    const int& jumpHint = watch(Bus::SHOW_TUTORIAL_JUMP_2);
+    const int& heldJumpHint = watch(Bus::SHOW_TUTORIAL_JUMP_3);
+    const int& boxHint = watch(Bus::SHOW_TUTORIAL_JUMP_4);
+    GameStats& stats = ec().gameState->stats;
+    Tutorial& tutorial = *gsc().tutorial;
+    runToFirstHint();
+    tap();
+    tap();
+    waitFor("JUMP AND GRAB COINS");
+
+    stats.coins = 3;
+    tutorial.update();
+    EXPECT_EQ(jumpHint, 0);
+    stats.coins = 4;
+    tutorial.update();
+    EXPECT_EQ(jumpHint, 1);
+    EXPECT_THAT(nextModules(3), ElementsAre("tutorial22", "tutorial2", "tutorial22"));
+
+    stats.coins = 4 + 8;
+    gsc().hero->longJump = true;
+    tutorial.update();
+    stats.coins = 4 + 9;
+    gsc().hero->longJump = false;
+    tutorial.update();
+    EXPECT_EQ(heldJumpHint, 0);
+    gsc().hero->longJump = true;
+    tutorial.update();
+    EXPECT_EQ(heldJumpHint, 1);
+    EXPECT_THAT(nextModules(2), ElementsAre("tutorial33", "tutorial3"));
+
+    tutorial.jumpOverObstacle();
+    EXPECT_EQ(boxHint, 1);
+    advance(950);
+    EXPECT_FALSE(shows("TUTORIAL FINISHED"));
+    EXPECT_TRUE(advanceUntil([&] { return shows("TUTORIAL FINISHED"); }, 200));
+}
+
+TEST_F(GuidedRun, HintsFollowTheStopAndTheTapsAfterTheirDelays) {
+    boot();
+    const int& firstHint = watch(Bus::SHOW_TUTORIAL_INTRO_1);
+    const int& secondHint = watch(Bus::SHOW_TUTORIAL_INTRO_2);
+    const int& firstLesson = watch(Bus::SHOW_TUTORIAL_JUMP_1);
+    const auto delayUntil = [&](const int& sent) {
+        const Millis from = c().now;
+        EXPECT_TRUE(advanceUntil([&] { return sent == 1; }, 2000));
+        return c().now - from;
+    };
+    startRun();
+    ASSERT_TRUE(advanceUntil([&] { return ec().gameState->stats.distance >= 8; }));
+    EXPECT_NEAR(delayUntil(firstHint), 300, 20);
+    tap();
+    EXPECT_NEAR(delayUntil(secondHint), 300, 20);
+    tap();
+    EXPECT_NEAR(delayUntil(firstLesson), 500, 20);
 }
 
 TEST_F(GuidedRun, EarlyTapsDoNothingAndAQuickDoubleTapLeavesNoHintBehind) {
