@@ -119,7 +119,8 @@ TEST_F(RunStats, EachCounterOfTheRunAddsToItsOwnLifetimeTotal) {
     for (const auto& [counter, key] : totals) {
         EXPECT_EQ(lasting().getIntValue(key), 2 * ++value) << key;
     }
-    EXPECT_EQ(lasting().getIntValue("egb"), 2);
+    // Eggs still unopened wait for the next run's golden eggs, where each counts as it breaks.
+    EXPECT_EQ(lasting().getIntValue("egb"), 0);
     EXPECT_EQ(lasting().getValue("fl"), 2);
     EXPECT_EQ(lasting().getValue("fh"), 4);
 }
