@@ -18,13 +18,17 @@ GameServiceCatalogue readServiceCatalogue(const Files& files) {
 
     GameServiceCatalogue catalogue;
     for (const AchievementKind& kind : achievementKinds()) {
-        const AchievementTable::Entry& entry = content.entry(kind.type);
-        const int threshold = achievementThreshold(kind.type, content);
-        std::string description = entry.description;
+        const AchievementTable::Entry* const entry = content.find(kind.type);
+        if (!entry) {
+            // The game leaves it out too, and says so.
+            continue;
+        }
+        const int threshold = achievementThreshold(kind.type, content).value_or(0);
+        std::string description = entry->description;
         if (const std::size_t at = description.find("%0"); at != std::string::npos) {
             description.replace(at, 2, std::to_string(threshold));
         }
-        catalogue.achievements.push_back({std::string(achievementId(kind.type)), entry.name,
+        catalogue.achievements.push_back({std::string(achievementId(kind.type)), entry->name,
                                           description, kind.hasSteps ? threshold : 0});
     }
     catalogue.leaderboards = {

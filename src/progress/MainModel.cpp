@@ -1,5 +1,6 @@
 #include "progress/MainModel.h"
 
+#include "app/Console.h"
 #include "app/Context.h"
 #include "app/GStats.h"
 #include "platform/Runtime.h"
@@ -15,13 +16,25 @@ MainModel::MainModel(Context& context)
 
 void MainModel::init() {
     const SaveReader data = saveManager.loadData();
-    player.deserializeFromJson(data);
-    settings.deserializeFromJson(data);
-    store.deserializeFromJson(data);
+    try {
+        readRecords(data);
+    } catch (const std::exception& error) {
+        // Memory may run out here too. The file is then as damaged as one that does not parse,
+        // and the records are read again from nothing, so that none keeps half of it.
+        Console::logError("Couldn't read the records of the save file:", error.what());
+        saveManager.setDamagedFileAside();
+        readRecords({});
+    }
     // From here on the records are whole, and the level-ups that the load makes due are saved.
     saveManager.modelComplete();
     player.afterLoad();
     reportDailyActivity();
+}
+
+void MainModel::readRecords(const SaveReader& data) {
+    player.deserializeFromJson(data);
+    settings.deserializeFromJson(data);
+    store.deserializeFromJson(data);
 }
 
 void MainModel::saveBeforeExit() {

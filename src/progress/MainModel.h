@@ -11,6 +11,7 @@
 namespace qv {
 
 class Context;
+class SaveReader;
 
 /// The root of everything that is kept from one start of the game to the next.
 class MainModel final : public EventDispatcher {
@@ -36,6 +37,8 @@ public:
     bool appEverLaunched = false;
 
 private:
+    /// Every record takes what the save holds, or a new player's value.
+    void readRecords(const SaveReader& data);
     void reportDailyActivity();
 
     Context& c;

@@ -34,6 +34,9 @@ public:
         int exp = 0;
     };
 
+    /// The jab slots that a new player has open.
+    static constexpr int FIRST_SLOTS = 1;
+
     explicit Player(Context& context);
 
     /// The balance as the windows show it, which is all there is to spend: coins still arriving
@@ -74,14 +77,18 @@ public:
     void setNpcToHeroDistance(double distance) { npcToHeroDistance = distance; }
 
     std::string serializeToJson() const;
+    /// Every saved member takes what `data` holds, or a new player's value: nothing is kept from
+    /// before.
     void deserializeFromJson(const SaveReader& data);
     /// Brings a loaded player in line with the level table. It may save, so every other record
     /// must have been read.
     void afterLoad();
 
+    // What is saved. `startAfresh` gives each of these a new player's value.
+
     int exp = 0;
     int levelId = 1;
-    int unlockedSlotsCount = 1;
+    int unlockedSlotsCount = FIRST_SLOTS;
     /// By power-up id; only unlocked ones have an entry.
     std::map<int, int> powerUpLevels;
     Names unlockedObstacles;
@@ -119,11 +126,12 @@ private:
     void unlockCollectable(const std::string& id);
     std::optional<int> jabId(const std::string& name) const;
     void syncWithLevel();
+    void startAfresh();
     void readPowerUpLevels(const SaveReader& levels);
     void readAchievements(const SaveReader& progress);
 
     Context& c;
-    /// All the player owns, and what is saved.
+    /// All the player owns, and what is saved; `startAfresh` empties it.
     int coins_ = 0;
     Arriving arriving_;
 };

@@ -61,7 +61,13 @@ void PlayerStatistics::serializeToJson(JsonWriter& player) const {
     player.object("stats", stats);
 }
 
+void PlayerStatistics::clear() {
+    values_.clear();
+    runSerie_.clear();
+}
+
 void PlayerStatistics::deserialize(const SaveReader& player) {
+    clear();
     const SaveReader stats = player["stats"];
     for (const auto& [key, value] : stats.members()) {
         if (value.number() && key != PlayerStatsTypes::RUN_SERIE) {

@@ -42,7 +42,9 @@ public:
     void replaceLastOfRunSerie(int distance);
 
     void serializeToJson(JsonWriter& player) const;
+    /// Replaces everything with what the save holds.
     void deserialize(const SaveReader& player);
+    void clear();
 
     const PlayerStatsTypes types;
 

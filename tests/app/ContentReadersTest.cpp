@@ -68,6 +68,18 @@ TEST_F(PatchedContent, ARunNamesEachIdOfItsLevelThatResolvesToNothingAndPlaysWit
                                             testing::Field(&NpcState::baseId, NpcState::BOY_ID))));
 }
 
+// Without its hero no run could be made, so the start goes no further than the content.
+TEST_F(PatchedContent, AStartingHeroThatTheHeroFileLacksIsNamedAndStopsTheStart) {
+    patchContent(host, "hero.json", R"({"1": null})");
+    launch();
+    advance(500);
+    EXPECT_EQ(c().i18n, nullptr);
+    EXPECT_THAT(takeErrors(),
+                testing::ElementsAre(testing::AllOf(
+                    testing::HasSubstr(R"(content/worlds.json: /1/heroStartId names "1", which )"),
+                    testing::EndsWith("content/hero.json lacks"))));
+}
+
 TEST_F(PatchedContent, ASurfaceLineIsReadOnlyWhereItHasValues) {
     patchContent(host, "assets.json", R"({"groundShadows": [
         {"groundId": 1, "shadowData": [10, 1, 12, 0]},

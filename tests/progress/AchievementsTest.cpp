@@ -4,6 +4,7 @@
 #include "progress/achievements/AchievementKinds.h"
 #include "progress/achievements/AchievementService.h"
 #include "run/GameStateContext.h"
+#include "support/ContentPatch.h"
 
 namespace qv {
 
@@ -73,6 +74,18 @@ TEST_F(AchievementHub, EveryCountedKindCompletesAtItsThresholdAndStaysComplete) 
         report(type);
         EXPECT_THAT(flushed(), IsEmpty());
     }
+}
+
+TEST_F(AchievementHub, AKindThatTheContentLacksIsNamedAndLeftOutWhileTheOthersCount) {
+    patchContent(host, "achievements.json", R"({"15": null})");
+    startSignedIn();
+    EXPECT_THAT(takeErrors(),
+                ElementsAre("No achievement with given type in content/achievements.json: 15"));
+    report(Deed::GET_CAUGHT_BY_FOX_X_TIMES, 3);
+    report(Deed::GET_CAUGHT_BY_TRAP_X_TIMES, 3);
+    EXPECT_THAT(flushed(),
+                ElementsAre("increment " +
+                            std::string(achievementId(Deed::GET_CAUGHT_BY_TRAP_X_TIMES)) + " 3"));
 }
 
 TEST_F(AchievementHub, EveryStatisticKindCompletesWhenItsStatisticGetsThere) {

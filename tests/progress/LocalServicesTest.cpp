@@ -3,6 +3,7 @@
 #include "platform/display/Quad.h"
 #include "progress/ProgressTest.h"
 #include "progress/achievements/Achievements.h"
+#include "support/ContentPatch.h"
 #include "support/RuntimeTest.h"
 #include "support/Scene.h"
 
@@ -129,6 +130,19 @@ TEST_F(DesktopGame, SignsInAtStartAndCountsDeedsWithoutANetwork) {
     hub.doUnlockAchievements();
     hub.showAchievements();
     EXPECT_TRUE(shows("Achievements: 1 of 30"));
+}
+
+TEST_F(DesktopGame, ListsOnlyTheAchievementsThatTheContentHolds) {
+    patchContent(host, "achievements.json", R"({"14": null, "15": null})");
+    withLocalServices = true;
+    start(&Context::fb);
+    Achievements hub(c());
+    hub.update(AchievementTypes::USE_WINGS);
+    hub.update(AchievementTypes::DISCOVER_SECRET_BUTTON);
+    hub.doUnlockAchievements();
+    hub.showAchievements();
+    EXPECT_TRUE(shows("Achievements: 1 of 28"));
+    EXPECT_THAT(takeErrors(), ElementsAre(testing::EndsWith(": 14"), testing::EndsWith(": 15")));
 }
 
 } // namespace

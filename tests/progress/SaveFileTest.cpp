@@ -1,6 +1,9 @@
 #include "app/content/Content.h"
 #include "app/content/ContentPowerUps.h"
+#include "progress/AllocationTrap.h"
 #include "progress/ProgressTest.h"
+
+#include <set>
 
 namespace qv {
 
@@ -186,6 +189,61 @@ TEST_F(SaveFile, NothingIsSavedFromAModelThatHasNotFinishedLoading) {
     unfinished.saveManager.saveData();
     EXPECT_EQ(host.files.stored(SaveManager::FILE_NAME), precious);
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("did not finish loading")));
+}
+
+std::string recordsOf(const MainModel& model) {
+    return model.player.serializeToJson() + model.settings.serializeToJson() +
+           model.store.serializeToJson();
+}
+
+// Memory runs out at each place in turn where the save's longest key is copied, while the file is
+// parsed and while the records take it in. Each time the file is as damaged as one that does not
+// parse, and the model that may be saved is a new player's, without a trace of the file.
+TEST_F(SaveFile, MemoryThatRunsOutWhileTheSaveIsReadLeavesANewPlayerAndTheFileAside) {
+    const std::string longKey(4321, 'k');
+    start();
+    const std::string newPlayer = recordsOf(model());
+    setSave(R"({"player":{"exp":20,"coins":77,"level":2,"unlockedSlotsCount":3,)"
+            R"("powerUpLevels":{"9":2},"obstacles":{"Beczka":1},"achievements":{"15":{"count":3}},)"
+            R"("unlockedCustomizations":{"a":1},"hat":"hat_top","tutorial":{"tutorialFly":1},)"
+            R"("windowHints":{"MainWindowTime":1},"goldenEggs":2,"powerUp":{"7":2},)"
+            R"("missions":{"3":{"finished":true},"5":{"count":2}},)"
+            R"("stats":{"jh":1.25,")" +
+            longKey +
+            R"(":1,"rs":[4,5]}},"settings":{"music":false},"store":{"likedQuorvel":true}})");
+    const std::string precious = host.files.stored(SaveManager::FILE_NAME);
+
+    std::set<std::string> complaints;
+    const auto loadRunningOutAt = [&](int nth) {
+        host.files.store(SaveManager::FILE_NAME, precious);
+        MainModel loaded(c());
+        bool sprung = false;
+        {
+            const AllocationTrap trap(longKey.size() + 1, nth);
+            loaded.init();
+            sprung = trap.sprung();
+        }
+        if (!sprung) {
+            EXPECT_EQ(loaded.player.getCoins(), 77);
+            return false;
+        }
+        EXPECT_FALSE(loaded.appEverLaunched) << nth;
+        EXPECT_EQ(recordsOf(loaded), newPlayer) << nth;
+        const auto errors = takeErrors();
+        EXPECT_THAT(errors, ElementsAre(HasSubstr("std::bad_alloc"), HasSubstr("is kept as")));
+        complaints.insert(errors.at(0).substr(0, errors.at(0).find(':')));
+        EXPECT_EQ(host.files.stored("quorveldb.dat.unreadable-" + std::to_string(nth)), precious);
+        loaded.saveManager.saveData();
+        EXPECT_THAT(savedJson(), HasSubstr(R"("coins":0,)"));
+        return true;
+    };
+    int nth = 1;
+    while (nth < 100 && loadRunningOutAt(nth)) {
+        ++nth;
+    }
+    EXPECT_LT(nth, 100);
+    EXPECT_THAT(complaints, ElementsAre("Couldn't load JSON object from file due to error",
+                                        "Couldn't read the records of the save file"));
 }
 
 TEST_F(SaveFile, ExitSavesWhatListenersHandOverEvenIfOneFails) {

@@ -1,7 +1,5 @@
 #include "app/content/AchievementTable.h"
 
-#include "app/content/ContentEnums.h"
-#include "platform/core/FileError.h"
 #include "platform/core/Json.h"
 
 namespace qv {
@@ -17,12 +15,9 @@ AchievementTable AchievementTable::fromJson(const Json& json) {
     return table;
 }
 
-const AchievementTable::Entry& AchievementTable::entry(int type) const {
+const AchievementTable::Entry* AchievementTable::find(int type) const {
     const auto found = entries.find(std::to_string(type));
-    if (found == entries.end()) {
-        throw FileError(ContentEnums::ACHIEVEMENTS, "lacks \"" + std::to_string(type) + "\"");
-    }
-    return found->second;
+    return found == entries.end() ? nullptr : &found->second;
 }
 
 } // namespace qv

@@ -19,8 +19,8 @@ struct AchievementTable {
 
     static AchievementTable fromJson(const Json& json);
 
-    /// Throws `FileError` for a type that the file lacks.
-    const Entry& entry(int type) const;
+    /// Null for a type that the file lacks.
+    const Entry* find(int type) const;
 
     /// By the type's number, as text.
     std::map<std::string, Entry> entries;

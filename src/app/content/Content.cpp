@@ -1,5 +1,6 @@
 #include "app/content/Content.h"
 
+#include "app/Console.h"
 #include "app/assets/ContentScaledAssetsMap.h"
 #include "app/assets/ContentSkeletonAssets.h"
 #include "app/content/AchievementTable.h"
@@ -83,9 +84,27 @@ void Content::loadTheRest() {
 }
 
 void Content::onReaderDone() {
-    if (done_ && std::ranges::all_of(readers_, &ContentLoader::loaded)) {
-        std::exchange(done_, nullptr)();
+    if (!done_ || !std::ranges::all_of(readers_, &ContentLoader::loaded)) {
+        return;
     }
+    if (!referencesResolve()) {
+        done_ = nullptr;
+        return;
+    }
+    std::exchange(done_, nullptr)();
+}
+
+bool Content::referencesResolve() const {
+    bool resolved = true;
+    // Every run starts with the hero that its world names.
+    for (const auto& [id, world] : cntWorld->priv) {
+        if (!cntHero->priv.contains(world.heroStartId)) {
+            Console::logError(cntWorld->filePath + ": /" + id + "/heroStartId names \"" +
+                              world.heroStartId + "\", which " + cntHero->filePath + " lacks");
+            resolved = false;
+        }
+    }
+    return resolved;
 }
 
 } // namespace qv

@@ -36,7 +36,8 @@ struct WorldContent;
 /// The rules and tuning of the game: one reader for each file of the content folder.
 class Content final {
 public:
-    /// `done` comes once every file is in, and never if one fails.
+    /// `done` comes once every file is in and what they name of each other is there, and never if
+    /// one fails.
     Content(Context& c, Callback done);
     ~Content();
 
@@ -77,6 +78,9 @@ private:
     template <class Reader, class... Arguments>
     void load(std::unique_ptr<Reader>& reader, const Arguments&... arguments);
     void onReaderDone();
+    /// Logs each entry that names one of another file that it lacks, where the game cannot go on
+    /// without it.
+    bool referencesResolve() const;
 
     Context& c;
     Callback done_;

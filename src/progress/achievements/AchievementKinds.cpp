@@ -94,8 +94,12 @@ std::string_view achievementId(int type) {
     return {};
 }
 
-int achievementThreshold(int type, const AchievementTable& content) {
-    return type == Type::SOCIAL_CHICKEN ? SocialChicken::PAGES : content.entry(type).count;
+std::optional<int> achievementThreshold(int type, const AchievementTable& content) {
+    if (type == Type::SOCIAL_CHICKEN) {
+        return SocialChicken::PAGES;
+    }
+    const AchievementTable::Entry* const entry = content.find(type);
+    return entry ? std::optional(entry->count) : std::nullopt;
 }
 
 } // namespace qv

@@ -3,6 +3,7 @@
 #include "progress/achievements/BaseAchievement.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -22,7 +23,7 @@ struct AchievementKind {
 std::span<const AchievementKind> achievementKinds();
 /// What the game service calls the type.
 std::string_view achievementId(int type);
-/// 0 for a type that has none.
-int achievementThreshold(int type, const AchievementTable& content);
+/// 0 for a type that has none, and nothing for one that the content lacks.
+std::optional<int> achievementThreshold(int type, const AchievementTable& content);
 
 } // namespace qv

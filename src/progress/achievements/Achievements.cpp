@@ -3,6 +3,9 @@
 #include "app/BuildSettings.h"
 #include "app/Console.h"
 #include "app/Context.h"
+#include "app/content/AchievementTable.h"
+#include "app/content/Content.h"
+#include "app/content/ContentEnums.h"
 #include "platform/Runtime.h"
 #include "platform/host/Device.h"
 #include "progress/MainModel.h"
@@ -16,8 +19,15 @@ namespace qv {
 Achievements::Achievements(Context& context)
     : c(context), iOS_(context.iOS),
       isConnected_(c.device.isOnline() || c.achievementService->worksOffline()) {
+    const AchievementTable& content = c.cnt->cntAchievements->priv;
     for (const AchievementKind& kind : achievementKinds()) {
-        achievements_[kind.type] = kind.make({c, *this, kind.type});
+        if (const auto threshold = achievementThreshold(kind.type, content)) {
+            achievements_[kind.type] = kind.make({c, *this, kind.type, *threshold});
+        } else {
+            // Reports of that type then count toward nothing.
+            Console::logError("No achievement with given type in",
+                              std::string(ContentEnums::ACHIEVEMENTS) + ":", kind.type);
+        }
     }
     c.mainModel->player.on(Player::EVENT_COINS_EARNED, this, &Achievements::onCoinsEarned);
     // The save counts a batched report as sent, so a batch must not end with the application.

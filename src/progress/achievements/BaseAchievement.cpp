@@ -1,8 +1,6 @@
 #include "progress/achievements/BaseAchievement.h"
 
 #include "app/Context.h"
-#include "app/content/AchievementTable.h"
-#include "app/content/Content.h"
 #include "progress/MainModel.h"
 #include "progress/achievements/AchievementKinds.h"
 #include "progress/achievements/Achievements.h"
@@ -10,8 +8,7 @@
 namespace qv {
 
 BaseAchievement::BaseAchievement(const Setup& setup)
-    : c(setup.context), player_(c.mainModel->player),
-      threshold_(achievementThreshold(setup.type, c.cnt->cntAchievements->priv)), hub_(setup.hub),
+    : c(setup.context), player_(c.mainModel->player), threshold_(setup.threshold), hub_(setup.hub),
       type_(setup.type), id_(achievementId(setup.type)) {}
 
 void BaseAchievement::update(double value) {

@@ -17,6 +17,7 @@ public:
         Context& context;
         Achievements& hub;
         int type;
+        int threshold;
     };
 
     explicit BaseAchievement(const Setup& setup);

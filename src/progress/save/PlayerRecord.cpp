@@ -89,8 +89,7 @@ std::string Player::serializeToJson() const {
 }
 
 void Player::deserializeFromJson(const SaveReader& data) {
-    exp = c.defaults().exp;
-    levelId = c.defaults().level;
+    startAfresh();
     const SaveReader saved = data["player"];
     if (!saved.isObject()) {
         return;
@@ -124,6 +123,24 @@ void Player::deserializeFromJson(const SaveReader& data) {
     powerUps.deserializeFromJson(saved);
     missions.deserializeFromJson(saved);
     statistics.deserialize(saved);
+}
+
+void Player::startAfresh() {
+    exp = c.defaults().exp;
+    levelId = c.defaults().level;
+    coins_ = 0;
+    unlockedSlotsCount = FIRST_SLOTS;
+    powerUpLevels.clear();
+    unlockedObstacles.clear();
+    achievements.clear();
+    unlockedCustomizations.clear();
+    hat = body = shoes = std::nullopt;
+    tutorial.clear();
+    windowHints.clear();
+    goldenEggs = 0;
+    powerUps.initDefault();
+    missions.initDefault();
+    statistics.clear();
 }
 
 void Player::readPowerUpLevels(const SaveReader& levels) {

@@ -79,13 +79,18 @@ SaveReader SaveManager::loadData() {
         Console::logError("Couldn't load JSON object from file due to error: " +
                           std::string(error.what()));
     }
+    setDamagedFileAside();
+    return {};
+}
+
+void SaveManager::setDamagedFileAside() {
+    model_.appEverLaunched = false;
     unreadableFileInPlace_ = true;
     try {
         moveUnreadableFileAside();
     } catch (const FileError& error) {
         Console::logError("Couldn't move the unreadable save file aside:", error.what());
     }
-    return {};
 }
 
 SaveReader SaveManager::readFile() const {

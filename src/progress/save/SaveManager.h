@@ -30,6 +30,9 @@ public:
     SaveReader loadData();
     /// The model holds what was loaded, or a new player's values, so it may be saved from now on.
     void modelComplete() { modelComplete_ = true; }
+    /// For a file whose JSON the model could not take in: the file counts as damaged, as one that
+    /// does not parse, and is moved aside. Clears the model's `appEverLaunched`.
+    void setDamagedFileAside();
 
 private:
     SaveReader readFile() const;
