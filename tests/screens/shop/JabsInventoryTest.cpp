@@ -4,7 +4,9 @@
 #include "app/content/ContentPowerUps.h"
 #include "app/content/DefaultValues.h"
 #include "app/content/PowerUpEntry.h"
+#include "app/i18n/I18n.h"
 #include "engine/Engine.h"
+#include "platform/text/Utf8.h"
 #include "run/GameStateContext.h"
 #include "run/powerups/PowerUpCollection.h"
 #include "screens/shop/jabs/PowerUpWidget.h"
@@ -205,6 +207,7 @@ TEST_F(JabsInventory, InfoDescribesAnUnlockedJabAndGivesTheLevelOfALockedOne) {
     tapPicture(Ui::POWER_UP_INFO, 1);
     advance(SLIDE);
     EXPECT_TRUE(shows("BANANA"));
+    EXPECT_TRUE(shows(toUpper(c().i18n->tr(c().cnt->cntPowerUp->entries.at(BANANA).description))));
     EXPECT_EQ(pictures(TORNADO_ICON).size(), 1U) << "only the tile shows the tornado";
 }
 
