@@ -3,15 +3,21 @@
 #include "app/content/Content.h"
 #include "app/content/ContentLevelUp.h"
 #include "app/content/ContentMissions.h"
+#include "app/i18n/I18n.h"
 #include "platform/text/TextField.h"
+#include "platform/text/Utf8.h"
 #include "progress/MainModel.h"
 #include "progress/PlayerStatsTypes.h"
 #include "progress/achievements/AchievementTypes.h"
+#include "run/GameStateContext.h"
 #include "screens/profile/PowerUpSmallWidget.h"
 #include "support/ContentPatch.h"
 #include "support/GameTest.h"
 #include "support/Scene.h"
 #include "ui/UiTexturesEnum.h"
+#include "ui/missions/ActiveMissionComponent.h"
+#include "world/missions/BaseMission.h"
+#include "world/missions/Missions.h"
 
 namespace qv {
 namespace {
@@ -129,6 +135,27 @@ TEST_F(InformationWindows, JabCountsAsLargeAsTheSaveHoldsStayApart) {
     ASSERT_EQ(counts.size(), 5);
     for (std::size_t next = 1; next < counts.size(); ++next) {
         EXPECT_LT(counts[next - 1].right(), counts[next].left()) << next;
+    }
+}
+
+TEST_F(InformationWindows, TheMissionsWindowListsTheActiveMissionsInTheirSlotsFromTheTop) {
+    boot(veteran(5));
+    openFromMenu("MISSIONS");
+    const Missions::List& active = gsc().missions->active;
+    ASSERT_GE(active.size(), 2U);
+    std::vector<std::pair<double, std::string>> rows;
+    for (ActiveMissionComponent* row : nodesOfType<ActiveMissionComponent>(driver().stage())) {
+        const std::vector<std::string> shown = shownTexts(*row);
+        if (row->isVisibleOnStage() && !shown.empty()) {
+            rows.emplace_back(row->boundsIn(nullptr).top(), shown.front());
+        }
+    }
+    ASSERT_EQ(rows.size(), active.size());
+    std::ranges::sort(rows);
+    for (std::size_t slot = 0; slot < active.size(); ++slot) {
+        const std::string description = toUpper(c().i18n->tr(active[slot]->entry.description));
+        const std::string opening = description.substr(0, description.find('%'));
+        EXPECT_TRUE(rows[slot].second.starts_with(opening)) << rows[slot].second;
     }
 }
 
