@@ -181,6 +181,8 @@ TEST_F(InformationWindows, TheCreditsHeaderIsASecretThatPaysOnlyUnderADebugger) 
         boot(veteran());
         openFromMenu("CREDITS");
         EXPECT_TRUE(shows(std::string("VERSION: ") + BuildSettings::VERSION));
+        EXPECT_THAT(texts(),
+                    testing::IsSupersetOf({"DEVELOPMENT", "GRAPHICS", "COMPANY", "VANDREL GAMES"}));
         tapText("CREDITS");
         EXPECT_TRUE(player().achievements.contains(AchievementTypes::DISCOVER_SECRET_BUTTON));
         EXPECT_EQ(player().getCoins(), debugger ? 500 : 0);

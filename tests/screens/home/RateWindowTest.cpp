@@ -37,6 +37,12 @@ protected:
     RecordingRatingPage page;
 };
 
+TEST_F(RatePrompt, ItOffersFiveStarsForTheCoins) {
+    ASSERT_TRUE(asksAt(4, false, false));
+    EXPECT_TRUE(shows("5 STARS = 500 COINS"));
+    EXPECT_EQ(pictures(UiTexturesEnum::EXP_BIG_IMG).size(), 5U);
+}
+
 TEST_F(RatePrompt, ItAsksOnceEarlyAndOnceLate) {
     EXPECT_FALSE(asksAt(3, false, false));
     EXPECT_FALSE(asksAt(13, true, false));
