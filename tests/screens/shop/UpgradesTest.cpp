@@ -171,8 +171,9 @@ TEST_F(Upgrades, ATilesStarsLieEvenlyOnAnArcThatDipsUnderTheMiddleOfItsIcon) {
 }
 
 TEST_F(Upgrades, TheHintArrowComesOnlySoonAfterTheHubMenus) {
-    for (const auto& [age, expected] : {std::pair{1000, true}, {13'000, false}}) {
-        boot(veteran(2, 1000, R"({"player": {"windowHints": {"MainWindowTime": 1}}})"));
+    for (const auto& [level, age, expected] :
+         {std::tuple{2, 1000, true}, {2, 13'000, false}, {3, 1000, false}}) {
+        boot(veteran(level, 1000, R"({"player": {"windowHints": {"MainWindowTime": 1}}})"));
         advance(4000);
         player().windowHints["ChickenHouseTime"] = host.clock.wallMillis() - age;
         c().windowsManager->enterUpgrade();
