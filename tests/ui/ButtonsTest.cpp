@@ -171,6 +171,28 @@ TEST_F(Buttons, TheCoinWidgetFollowsTheBalanceAndItsPlusCallsBackOnce) {
     EXPECT_EQ(taps, 1);
 }
 
+TEST_F(Buttons, TheWholeCoinWidgetIsOneButtonOfWhichOnlyThePlusClicks) {
+    const auto widget = panel->add<AddCoinsWidget>(c(), [this] { ++taps; });
+    widget->setPosition(100, 100);
+    EXPECT_EQ(widget->scaleX(), 1.2);
+    // The coin, and the margin above the plank, which is there only to be touched.
+    for (const Point local : {Point{25, 30}, Point{-10, -8}}) {
+        SCOPED_TRACE(local.x);
+        advance(1000);
+        const int clicks = host.audio.timesPlayed("UiButton2");
+        const int before = taps;
+        driver().tap(widget->localToGlobal(local));
+        EXPECT_EQ(taps, before + 1);
+        EXPECT_EQ(host.audio.timesPlayed("UiButton2"), clicks);
+    }
+    advance(1000);
+    const int clicks = host.audio.timesPlayed("UiButton2");
+    const int before = taps;
+    driver().tap(*widget->plusIcon);
+    EXPECT_EQ(taps, before + 1);
+    EXPECT_EQ(host.audio.timesPlayed("UiButton2"), clicks + 1);
+}
+
 } // namespace
 
 } // namespace qv

@@ -1,14 +1,23 @@
 #include "app/BuildSettings.h"
+#include "app/assets/Font.h"
 #include "app/content/Content.h"
 #include "app/content/ContentLevelUp.h"
 #include "app/content/ContentMissions.h"
+#include "app/i18n/I18n.h"
+#include "platform/text/TextField.h"
+#include "platform/text/Utf8.h"
 #include "progress/MainModel.h"
+#include "progress/PlayerStatsTypes.h"
 #include "progress/achievements/AchievementTypes.h"
+#include "run/GameStateContext.h"
 #include "screens/profile/PowerUpSmallWidget.h"
 #include "support/ContentPatch.h"
 #include "support/GameTest.h"
 #include "support/Scene.h"
 #include "ui/UiTexturesEnum.h"
+#include "ui/missions/ActiveMissionComponent.h"
+#include "world/missions/BaseMission.h"
+#include "world/missions/Missions.h"
 
 namespace qv {
 namespace {
@@ -59,6 +68,54 @@ TEST_F(InformationWindows, TheProfileShowsFreshValuesAndScrollsToItsLastColumn) 
     startRun();
 }
 
+TEST_F(InformationWindows, TheProfilesStatisticsStandInThreeColumnsInTheirOrderInAlternateColours) {
+    using Stats = PlayerStatsTypes;
+    const std::vector<std::vector<std::string_view>> columns{
+        {Stats::RUNS_TOTAL, Stats::RUN_DIST_TOTAL, Stats::RUN_BEST_DIST, Stats::RUN_LAST_DIST,
+         Stats::RUN_DIST_AVG, Stats::RUN_SERIE_BST_DIST, Stats::RUN_SERIE_AVG_DIST,
+         Stats::RUN_BEST_COIN, Stats::RUN_BEST_EXP, Stats::RUN_BEST_EGG, Stats::JUMPS_TOTAL,
+         Stats::FLIGHTS_TOTAL, Stats::JUMP_HIGHEST},
+        {Stats::FLIGHT_HIGHEST, Stats::FLIGHT_LONGEST, Stats::MISSION_DONE_TOTAL,
+         Stats::MISSION_EXP_TOTAL, Stats::COINS_COLL_TOTAL, Stats::COINS_SPENT, Stats::TIME_PLAYED,
+         Stats::FOOD_EATEN, Stats::EGGS_BROKEN, Stats::OBSTACLES_OMITTED,
+         Stats::PLATFORMS_JUMPED_ON, Stats::TRAPPS_TRIGGERED},
+        {Stats::MAGNETS_USED, Stats::MAGNETIZED_ITEMS, Stats::SPEED_UP_USED, Stats::COINS_DOUBLED,
+         Stats::WORMS_SACRIFICED, Stats::BATTERIES_RECYCLED, Stats::SLOW_MOTION_PERFORMED,
+         Stats::GRANADE_FIRED, Stats::SNACKS_EATEN, Stats::TWISTER_PRODUCED, Stats::BANANAS_THROWN,
+         Stats::ENEMIES_CHEATED_MASK}};
+    boot(veteran(5));
+    openFromMenu("MY PROFILE");
+    // Every line of the page, on the screen or not yet.
+    std::map<std::string, const TextField*> lines;
+    visitShown(driver().stage(), [&](Node& node) {
+        if (const auto* text = dynamic_cast<const TextField*>(&node)) {
+            lines.emplace(text->text(), text);
+        }
+    });
+    bool light = true;
+    double lastColumnLeft = -1e9;
+    for (const auto& column : columns) {
+        const TextField* above = nullptr;
+        for (const std::string_view key : column) {
+            const std::string line = player().statistics.getAsFormattedString(key);
+            SCOPED_TRACE(line);
+            ASSERT_TRUE(lines.contains(line));
+            const TextField& shown = *lines.at(line);
+            const Rect at = shown.boundsIn(nullptr);
+            EXPECT_EQ(shown.color(), light ? Font::COLOR_LABEL_EVEN : Font::COLOR_WHITE);
+            light = !light;
+            if (above == nullptr) {
+                EXPECT_GT(at.left(), lastColumnLeft);
+                lastColumnLeft = at.left();
+            } else {
+                EXPECT_NEAR(at.left(), above->boundsIn(nullptr).left(), 1);
+                EXPECT_GT(at.top(), above->boundsIn(nullptr).centre().y);
+            }
+            above = &shown;
+        }
+    }
+}
+
 TEST_F(InformationWindows, TheProfileNamesTheNextLevelsThresholdBeforeTheLast) {
     boot(veteran(49));
     openFromMenu("MY PROFILE");
@@ -78,6 +135,27 @@ TEST_F(InformationWindows, JabCountsAsLargeAsTheSaveHoldsStayApart) {
     ASSERT_EQ(counts.size(), 5);
     for (std::size_t next = 1; next < counts.size(); ++next) {
         EXPECT_LT(counts[next - 1].right(), counts[next].left()) << next;
+    }
+}
+
+TEST_F(InformationWindows, TheMissionsWindowListsTheActiveMissionsInTheirSlotsFromTheTop) {
+    boot(veteran(5));
+    openFromMenu("MISSIONS");
+    const Missions::List& active = gsc().missions->active;
+    ASSERT_GE(active.size(), 2U);
+    std::vector<std::pair<double, std::string>> rows;
+    for (ActiveMissionComponent* row : nodesOfType<ActiveMissionComponent>(driver().stage())) {
+        const std::vector<std::string> shown = shownTexts(*row);
+        if (row->isVisibleOnStage() && !shown.empty()) {
+            rows.emplace_back(row->boundsIn(nullptr).top(), shown.front());
+        }
+    }
+    ASSERT_EQ(rows.size(), active.size());
+    std::ranges::sort(rows);
+    for (std::size_t slot = 0; slot < active.size(); ++slot) {
+        const std::string description = toUpper(c().i18n->tr(active[slot]->entry.description));
+        const std::string opening = description.substr(0, description.find('%'));
+        EXPECT_TRUE(rows[slot].second.starts_with(opening)) << rows[slot].second;
     }
 }
 
@@ -103,6 +181,8 @@ TEST_F(InformationWindows, TheCreditsHeaderIsASecretThatPaysOnlyUnderADebugger) 
         boot(veteran());
         openFromMenu("CREDITS");
         EXPECT_TRUE(shows(std::string("VERSION: ") + BuildSettings::VERSION));
+        EXPECT_THAT(texts(),
+                    testing::IsSupersetOf({"DEVELOPMENT", "GRAPHICS", "COMPANY", "VANDREL GAMES"}));
         tapText("CREDITS");
         EXPECT_TRUE(player().achievements.contains(AchievementTypes::DISCOVER_SECRET_BUTTON));
         EXPECT_EQ(player().getCoins(), debugger ? 500 : 0);

@@ -1,4 +1,5 @@
 #include "progress/MainModel.h"
+#include "screens/WindowsManager.h"
 #include "support/GameTest.h"
 #include "support/RecordingServices.h"
 #include "ui/UiTexturesEnum.h"
@@ -36,6 +37,12 @@ protected:
     RecordingRatingPage page;
 };
 
+TEST_F(RatePrompt, ItOffersFiveStarsForTheCoins) {
+    ASSERT_TRUE(asksAt(4, false, false));
+    EXPECT_TRUE(shows("5 STARS = 500 COINS"));
+    EXPECT_EQ(pictures(UiTexturesEnum::EXP_BIG_IMG).size(), 5U);
+}
+
 TEST_F(RatePrompt, ItAsksOnceEarlyAndOnceLate) {
     EXPECT_FALSE(asksAt(3, false, false));
     EXPECT_FALSE(asksAt(13, true, false));
@@ -45,6 +52,27 @@ TEST_F(RatePrompt, ItAsksOnceEarlyAndOnceLate) {
     boot();
     advance(500);
     EXPECT_FALSE(shows("RATE US")) << "a prompt counts even if it is never answered";
+}
+
+TEST_F(RatePrompt, ClosingTheFirstPromptLeavesTheReminderAndClosingThatAsksNoMore) {
+    ASSERT_TRUE(asksAt(4, false, false));
+    const auto closeAndComeBack = [this] {
+        tapPicture(UiTexturesEnum::EXIT_CORNER_BTN_IMG_RED);
+        advance(500);
+        c().windowsManager->enterMain();
+        advance(500);
+    };
+    closeAndComeBack();
+    EXPECT_FALSE(shows("RATE US"));
+    player().levelId = 14;
+    c().windowsManager->enterMain();
+    advance(500);
+    ASSERT_TRUE(shows("RATE US"));
+    closeAndComeBack();
+    EXPECT_FALSE(shows("RATE US"));
+    restart();
+    advance(500);
+    EXPECT_FALSE(shows("RATE US"));
 }
 
 TEST_F(RatePrompt, OfflineItStaysUpAndClosingKeepsTheReminder) {

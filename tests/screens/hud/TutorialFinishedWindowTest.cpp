@@ -11,6 +11,11 @@ using TutorialFinished = CourseTest;
 TEST_F(TutorialFinished, ItHoldsTheRunAndItsClockUntilThePlayerGoesOn) {
     runOnCourse();
     c().windowsManager->enterTutorialFinished();
+    advance(500);
+    for (const char* text : {"TUTORIAL FINISHED", "CONGRATULATIONS!",
+                             "YOU HAVE FINISHED TUTORIAL!\nNOW WE ARE READY TO GO!"}) {
+        EXPECT_TRUE(shows(text)) << text;
+    }
     const double x = hero().x;
     const Millis played = stats().getRunTime();
     advance(3000);

@@ -1,6 +1,11 @@
 #include "ShopTest.h"
+#include "app/content/Content.h"
+#include "app/content/ContentCustomization.h"
+#include "app/i18n/I18n.h"
 #include "engine/EngineContext.h"
 #include "platform/skeleton/Skeleton.h"
+#include "platform/text/TextField.h"
+#include "platform/text/Utf8.h"
 #include "screens/shop/SheetStrip.h"
 #include "support/Scene.h"
 #include "view/WorldView.h"
@@ -14,6 +19,20 @@ class Dressroom : public ShopTest {
 protected:
     std::string_view heroWears(const char* slot) {
         return ec().worldView->ground->heroSubLayer->heroView->skeleton->shownAttachment(slot);
+    }
+    /// Where the item's sheet shows its title, which is in capitals; on the strip, if not on
+    /// the screen.
+    double titleAt(const CustomizationEntry& item) {
+        const std::string title = toUpper(c().i18n->tr(item.title));
+        std::vector<double> found;
+        visitShown(driver().stage(), [&](Node& node) {
+            const auto* text = dynamic_cast<const TextField*>(&node);
+            if (text != nullptr && text->text() == title) {
+                found.push_back(node.boundsIn(nullptr).centre().x);
+            }
+        });
+        EXPECT_EQ(found.size(), 1U) << title;
+        return found.empty() ? 0 : found.front();
     }
 };
 
@@ -37,6 +56,36 @@ TEST_F(Dressroom, WhatIsBoughtIsWornInTheNextRunAndSurvivesACrash) {
         EXPECT_EQ(heroWears("slot_korpus"), "body_dungarees");
         EXPECT_EQ(heroWears("slot_stopa_L"), "shoes_wellies");
         boot();
+    }
+}
+
+TEST_F(Dressroom, EveryItemOfAKindHangsByPriceWithItsTitleInCapitalsAndItsPriceUntilBought) {
+    for (const auto& [kind, picture] : {std::pair{"hats", Ui::CUSTOMIZE_HATS},
+                                        {"bodies", Ui::CUSTOMIZE_BODY},
+                                        {"shoes", Ui::CUSTOMIZE_SHOES}}) {
+        SCOPED_TRACE(kind);
+        boot(veteran(4, 8000));
+        openFromHub("DRESSROOM");
+        tapPicture(picture);
+        advance(SLIDE);
+        std::vector<std::pair<double, const CustomizationEntry*>> items;
+        for (const CustomizationEntry& item : c().cnt->cntCustomizations->customizations) {
+            if (item.type == kind) {
+                items.emplace_back(titleAt(item), &item);
+            }
+        }
+        ASSERT_FALSE(items.empty());
+        std::ranges::sort(items, {}, &std::pair<double, const CustomizationEntry*>::first);
+        for (std::size_t i = 1; i < items.size(); ++i) {
+            EXPECT_LE(items[i - 1].second->cost, items[i].second->cost) << items[i].second->name;
+        }
+        const auto priced = [this](int price) {
+            return shownWithText(driver().stage(), std::to_string(price)).size();
+        };
+        const std::size_t cheapest = priced(items.front().second->cost);
+        tapText("BUY");
+        EXPECT_EQ(priced(items.front().second->cost), cheapest - 1)
+            << "a bought item shows no price";
     }
 }
 

@@ -1,7 +1,12 @@
 #include "ShopTest.h"
 #include "app/assets/Assets.h"
+#include "app/content/Content.h"
+#include "app/content/ContentPowerUps.h"
+#include "app/content/DefaultValues.h"
 #include "app/content/PowerUpEntry.h"
+#include "app/i18n/I18n.h"
 #include "engine/Engine.h"
+#include "platform/text/Utf8.h"
 #include "run/GameStateContext.h"
 #include "run/powerups/PowerUpCollection.h"
 #include "screens/shop/jabs/PowerUpWidget.h"
@@ -29,6 +34,14 @@ protected:
     Point tile(std::string_view icon) { return middleOf(*pictures(icon).back()); }
     int inStock(int id) { return player().powerUps.getPowerUpCount(id); }
     int inRun(int id) { return gsc().powerUp->getPowerUpCount(id); }
+    PowerUpWidget& tileOf(int id) {
+        for (PowerUpWidget* widget : nodesOfType<PowerUpWidget>(driver().stage())) {
+            if (widget->jab.id == id) {
+                return *widget;
+            }
+        }
+        throw std::out_of_range("no tile");
+    }
 };
 
 TEST_F(JabsInventory, CountsAsLargeAsTheSaveHoldsStayInsideTheirTiles) {
@@ -148,6 +161,54 @@ TEST_F(JabsInventory, TheLastSlotCanBeBought) {
     EXPECT_FALSE(showsPicture(Ui::PLUS_ICON_IMG_BLUE));
 }
 
+TEST_F(JabsInventory, EachSlotCostsItsOwnPriceAndOpensTheNextOne) {
+    boot(veteran(8));
+    const std::vector<int>& prices = c().defaults().slotPrices;
+    const int slots = c().defaults().maxSlotsInPowerUpWindow;
+    for (int slot = 2; slot <= slots; ++slot) {
+        player().addCoins(prices.at(static_cast<std::size_t>(slot - 1)));
+    }
+    open();
+    for (int slot = 2; slot <= slots; ++slot) {
+        SCOPED_TRACE(slot);
+        const int price = prices.at(static_cast<std::size_t>(slot - 1));
+        EXPECT_TRUE(shows(std::to_string(price)));
+        const int before = coins();
+        tapPicture(Ui::PLUS_ICON_IMG_BLUE);
+        EXPECT_EQ(before - coins(), price);
+        EXPECT_EQ(player().unlockedSlotsCount, slot);
+    }
+    EXPECT_EQ(coins(), 0);
+}
+
+TEST_F(JabsInventory, ADimmedTileTakesNoTapAndALockedOneOnlyTellsItsLevel) {
+    constexpr int SNACK = 10;
+    constexpr double DIMMED = 0.7;
+    boot(veteran(8, 5000, R"({"player": {"unlockedSlotsCount": 2}})"));
+    open();
+    const std::size_t infos = pictures(Ui::POWER_UP_INFO).size();
+    driver().tap(tile(c().cnt->cntPowerUp->entries.at(SNACK).asset));
+    EXPECT_EQ(inRun(SNACK), 0) << "a locked jab is not for sale";
+    EXPECT_EQ(coins(), 5000);
+
+    driver().tap(tile(TORNADO_ICON));
+    EXPECT_EQ(tileOf(TORNADO).alpha(), DIMMED) << "one tornado a run";
+    EXPECT_EQ(tileOf(BANANA).alpha(), 1);
+    EXPECT_EQ(pictures(Ui::POWER_UP_INFO).size(), infos - 1);
+
+    driver().tap(tile(BANANA_ICON));
+    EXPECT_EQ(tileOf(BANANA).alpha(), DIMMED) << "every slot is taken";
+    EXPECT_EQ(tileOf(SNACK).alpha(), 1);
+    EXPECT_EQ(pictures(Ui::POWER_UP_INFO).size(), infos - 2);
+    EXPECT_TRUE(showsPicture(Ui::POWER_UP_LOCK));
+    tapPicture(Ui::POWER_UP_INFO);
+    EXPECT_TRUE(shows("REQUIRED \nLEVEL: 12"));
+
+    tapPicture(Ui::MINUS_ICON_BLUE_IMG);
+    EXPECT_EQ(tileOf(TORNADO).alpha(), 1);
+    EXPECT_EQ(tileOf(BANANA).alpha(), 1);
+}
+
 TEST_F(JabsInventory, InfoDescribesAnUnlockedJabAndGivesTheLevelOfALockedOne) {
     boot(veteran(8));
     open();
@@ -163,6 +224,7 @@ TEST_F(JabsInventory, InfoDescribesAnUnlockedJabAndGivesTheLevelOfALockedOne) {
     tapPicture(Ui::POWER_UP_INFO, 1);
     advance(SLIDE);
     EXPECT_TRUE(shows("BANANA"));
+    EXPECT_TRUE(shows(toUpper(c().i18n->tr(c().cnt->cntPowerUp->entries.at(BANANA).description))));
     EXPECT_EQ(pictures(TORNADO_ICON).size(), 1U) << "only the tile shows the tornado";
 }
 

@@ -73,6 +73,19 @@ TEST_F(CoinStore, TheLastPageOpenedPaysOnceAndItsSheetLeavesForGood) {
     EXPECT_EQ(coins(), 1000);
 }
 
+TEST_F(CoinStore, AnOfferSwitchedOffInTheSaveIsNotMadeAndTheStoreOffersNoCoinsOfItsOwn) {
+    for (const auto& [save, shown] : {std::pair{R"({"settings": {"likeQuorvel": false}})", MAKER},
+                                      {R"({"settings": {"likeVandrelgames": false}})", GAME}}) {
+        boot(veteran(4, 0, save));
+        openFromHub("STORE");
+        EXPECT_TRUE(shows(shown)) << save;
+        EXPECT_FALSE(shows(shown == MAKER ? GAME : MAKER)) << save;
+        Node& store = *shownWithText(driver().stage(), "STORE").at(0)->parent()->parent();
+        EXPECT_THAT(shownWithTexture(store, c().assets->getScaledTexture(Ui::PLUS_ICON_IMG_GREEN)),
+                    IsEmpty());
+    }
+}
+
 TEST_F(CoinStore, ADragSpringsBackAndNeitherItNorAnOfflineTapOpensAPage) {
     const Point rest = placeOf(GAME);
     for (const double distance : {-200, 200}) {

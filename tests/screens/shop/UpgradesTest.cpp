@@ -1,6 +1,12 @@
 #include "ShopTest.h"
+#include "app/content/Content.h"
+#include "app/content/ContentPowerUps.h"
+#include "app/i18n/I18n.h"
 #include "engine/EngineContext.h"
+#include "platform/text/Utf8.h"
 #include "run/buses/Mediator.h"
+#include "support/ContentPatch.h"
+#include "support/Scene.h"
 
 #include <fmt/format.h>
 
@@ -13,7 +19,57 @@ protected:
 
     std::size_t filledStars() { return pictures(Ui::POWER_UP_UPGRADE_STAR_IMG).size(); }
     std::size_t padlocks() { return pictures(Ui::POWER_UP_LOCK).size(); }
+    const PowerUpEntry& entry(std::string_view name) {
+        return *c().cnt->cntPowerUp->getByName(name);
+    }
+    Rect icon(std::string_view name) {
+        return pictures(entry(name).asset).at(0)->boundsIn(nullptr);
+    }
 };
+
+TEST_F(Upgrades, TheGridHoldsThePowerUpsInTheirOrderAndATapShowsWhatTheContentSays) {
+    const std::vector<std::string> grid{"speedUp", "magness", "coins", "battery", "worm", "clock"};
+    boot(veteran(30));
+    openFromHub("UPGRADES");
+    for (std::size_t i = 0; i < grid.size(); ++i) {
+        SCOPED_TRACE(grid[i]);
+        const Point at = icon(grid[i]).centre();
+        const Point first = icon(grid[i - i % 2]).centre();
+        const Point above = icon(grid[i % 2]).centre();
+        EXPECT_NEAR(at.y, first.y, 1) << "two to a row";
+        EXPECT_NEAR(at.x, above.x, 1) << "in two columns";
+        if (i % 2 == 1) {
+            EXPECT_GT(at.x, first.x);
+        }
+        if (i >= 2) {
+            EXPECT_GT(at.y, icon(grid[i - 2]).centre().y);
+        }
+    }
+    // From the last, so that each tap chooses another power-up than the one chosen.
+    for (auto name = grid.rbegin(); name != grid.rend(); ++name) {
+        SCOPED_TRACE(*name);
+        const double smallWidth = icon(*name).width;
+        tapPicture(entry(*name).asset);
+        EXPECT_TRUE(shows(c().i18n->tr(entry(*name).title)));
+        EXPECT_TRUE(shows(toUpper(c().i18n->tr(entry(*name).description))));
+        EXPECT_TRUE(shows(std::to_string(entry(*name).levelUpCost.at(1))));
+        EXPECT_GT(icon(*name).width, smallWidth * 1.1) << "the chosen one stands out";
+    }
+}
+
+TEST_F(Upgrades, WhatALevelPlaysWithIsForSaleWhateverLevelThePowerUpNames) {
+    patchContent(host, "levelUp.json", R"({"4": {"collectables": ["Exp", "Moneta", "clock"]}})");
+    boot(veteran(4, 100'000));
+    openFromHub("UPGRADES");
+    EXPECT_TRUE(shows("AVAILABLE AT LEVEL: " + std::to_string(entry("speedUp").minLevel)));
+    EXPECT_FALSE(shows("UPGRADE"));
+    EXPECT_EQ(padlocks(), 5U);
+
+    tapPicture(entry("clock").asset);
+    tapText("UPGRADE");
+    EXPECT_EQ(player().powerUpLevel(entry("clock").id), 2);
+    EXPECT_EQ(coins(), 100'000 - entry("clock").levelUpCost.at(1));
+}
 
 TEST_F(Upgrades, AnUpgradeIsSavedAtOnceAndOneCoinShortOpensTheStore) {
     boot(veteran(2, 1000 + 4999, R"({"player": {"windowHints": {"MainWindowTime": 1}}})"));
@@ -115,8 +171,9 @@ TEST_F(Upgrades, ATilesStarsLieEvenlyOnAnArcThatDipsUnderTheMiddleOfItsIcon) {
 }
 
 TEST_F(Upgrades, TheHintArrowComesOnlySoonAfterTheHubMenus) {
-    for (const auto& [age, expected] : {std::pair{1000, true}, {13'000, false}}) {
-        boot(veteran(2, 1000, R"({"player": {"windowHints": {"MainWindowTime": 1}}})"));
+    for (const auto& [level, age, expected] :
+         {std::tuple{2, 1000, true}, {2, 13'000, false}, {3, 1000, false}}) {
+        boot(veteran(level, 1000, R"({"player": {"windowHints": {"MainWindowTime": 1}}})"));
         advance(4000);
         player().windowHints["ChickenHouseTime"] = host.clock.wallMillis() - age;
         c().windowsManager->enterUpgrade();

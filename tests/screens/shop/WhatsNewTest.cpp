@@ -3,7 +3,10 @@
 #include "app/content/CollectableEntry.h"
 #include "app/content/Content.h"
 #include "app/content/ContentObjectsJson.h"
+#include "app/content/ContentPowerUps.h"
+#include "app/i18n/I18n.h"
 #include "engine/Engine.h"
+#include "platform/text/Utf8.h"
 #include "screens/shop/news/EnergyDemo.h"
 #include "support/Scene.h"
 #include "ui/gauges/RunCounterDisplays.h"
@@ -58,6 +61,20 @@ TEST_F(WhatsNew, PagesComeByKindLastFirstAndLeadToTheJabs) {
     next();
     EXPECT_TRUE(shows("CHOOSE INVENTORY"));
     EXPECT_EQ(c().staticData->getResourceBitmapData("how-to-fly"), nullptr);
+}
+
+TEST_F(WhatsNew, EachPageTellsInCapitalsWhatTheContentSaysOfItsNews) {
+    boot(veteran(8));
+    player().newJABs = {"banana"};
+    player().newPowerUps = {"magness"};
+    player().newCollectables = {"SuperMoneta"};
+    open();
+    const auto says = [this](const std::string& key) { return toUpper(c().i18n->tr(key)); };
+    EXPECT_TRUE(shows(says(c().cnt->cntCollectables->getById("SuperMoneta")->description)));
+    next();
+    EXPECT_TRUE(shows(says(c().cnt->cntPowerUp->getByName("magness")->description)));
+    next();
+    EXPECT_TRUE(shows(says(c().cnt->cntPowerUp->getByName("banana")->description)));
 }
 
 TEST_F(WhatsNew, TheEnergyBarDrainsOrFillsAndStopsWithItsPage) {
