@@ -87,6 +87,65 @@ TEST_F(CameraWork, FollowsAFlyingHeroAndThenItsCatcher) {
     EXPECT_NEAR(area().y, woman.downPoints[0].y - 1300, 1);
 }
 
+TEST_F(CameraWork, EasesTowardsTheHeroAtThePaceOfItsState) {
+    // One sub-step covers a twentieth of the way across, and a share of that up or down that
+    // is smaller in the air; the zoom's pace hands over along a sixty-sixth of the way a frame.
+    struct Case {
+        FSM::State state;
+        double acrossShare;
+        double upShare;
+        FSM::State next;
+        double zoomStep;
+    };
+    const double towardsAir = (0.65 - 1) * 0.015 * 0.03 * (1.3 + (0.8 - 1.3) * 0.015);
+    const double towardsGround = (1 - 0.65) * 0.015 * 0.03 * (0.8 + (1.3 - 0.8) * 0.015);
+    for (const Case& pace : {Case{FSM::RUNNING, 0.05, 0.04, FSM::GLIDING, towardsAir},
+                             {FSM::GLIDING, 0.05, 0.035, FSM::RUNNING, towardsGround}}) {
+        SCOPED_TRACE(static_cast<int>(pace.state));
+        hero().fsm->currentState = pace.state;
+        putFootAt(2000, SURFACE);
+        showFrames(SETTLED);
+        const Rect settled = area();
+        putFootAt(2600, SURFACE + 400);
+        camera().setTarget(0);
+        camera().update(1);
+        EXPECT_NEAR(area().x - settled.x, 600 * pace.acrossShare, 0.01);
+        const double rise = pace.state == FSM::RUNNING ? 300 : 400;
+        EXPECT_NEAR(area().y - settled.y, rise * pace.upShare, 0.01);
+
+        putFootAt(2000, SURFACE);
+        showFrames(SETTLED);
+        const double before = zoom();
+        hero().fsm->currentState = pace.next;
+        camera().setTarget();
+        camera().update(1);
+        EXPECT_NEAR(zoom() - before, pace.zoomStep, 1e-9);
+    }
+}
+
+TEST_F(CameraWork, TheGroundFocusMovesAtMostFifteenAFrameUnitInWholeFrameUnits) {
+    struct Case {
+        double below;
+        double animSeconds;
+        double moved;
+    };
+    for (const Case& frame : {Case{600, FRAME, 30},
+                              {600, 0.016, 0},
+                              {600, 1, 150},
+                              {200, FRAME, 20},
+                              {-90, FRAME, -9}}) {
+        SCOPED_TRACE(frame.below);
+        SCOPED_TRACE(frame.animSeconds);
+        // Coming back to the run view puts the focus at the foot, while the ground lies below.
+        putFootAt(2000, SURFACE - frame.below);
+        camera().switchMode(Camera::MODE_GAME_START);
+        camera().switchMode(Camera::MODE_NORMAL);
+        camera().setTarget(frame.animSeconds);
+        camera().update(100'000);
+        EXPECT_NEAR(area().y, SURFACE - frame.below + frame.moved - 1300, 1e-6);
+    }
+}
+
 TEST_F(CameraWork, AStallOfAMinuteDoesNotOvershootTheZoom) {
     showFrames(10, 150);
     EXPECT_NEAR(zoom(), 1, 0.01);
