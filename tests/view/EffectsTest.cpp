@@ -1,6 +1,8 @@
 #include "app/audio/SoundsEnum.h"
 #include "app/content/CollectableEntry.h"
 #include "app/content/ContentObjectsJson.h"
+#include "engine/Engine.h"
+#include "platform/display/Image.h"
 #include "platform/skeleton/Skeleton.h"
 #include "support/CourseTest.h"
 #include "view/WorldView.h"
@@ -17,7 +19,10 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
+#include <tuple>
 
 namespace qv {
 namespace {
@@ -30,6 +35,14 @@ protected:
     }
 
     GroundLayer& ground() { return *ec().worldView->ground; }
+
+    /// The puffs last put on the effects layer, the oldest first.
+    std::vector<DustParticle*> newestPuffs(std::size_t count) {
+        std::vector<DustParticle*> puffs = nodesOfType<DustParticle>(*ground().effectsLayer);
+        puffs.erase(puffs.begin(), puffs.end() - static_cast<std::ptrdiff_t>(count));
+        return puffs;
+    }
+    static Image& image(Node& particle) { return *nodesOfType<Image>(particle).front(); }
 
     template <class Kind>
     auto showing() {
@@ -84,6 +97,63 @@ TEST_F(Effects, AStepIsHeardWhereTheRunningStrideSetsAFootDown) {
         const double sinceFootfall =
             std::min(std::fmod(progress - 0.22 + 1, 1.0), std::fmod(progress - 0.72 + 1, 1.0));
         EXPECT_LE(sinceFootfall, 2 * frameShare) << progress;
+    }
+}
+
+TEST_F(Effects, ATakeOffAndALandingRaiseThreePuffsUnderTheFootTheTakeOffBigger) {
+    struct Raised {
+        Point foot;
+        std::vector<DustParticle*> puffs;
+    };
+    const auto raised = [&] { return Raised{hero().downPoints.front(), newestPuffs(3)}; };
+    std::optional<Raised> landing;
+    hero().fsm->listen(FSM::EVENT_VERTICAL_HIT, *this, [&] { landing = raised(); });
+    tap();
+    ASSERT_TRUE(driver().advanceUntil([&] { return hero().fsm->is(FSM::JUMPING); }, 500));
+    const Raised takeOff = raised();
+    ASSERT_TRUE(advanceUntil([&] { return landing.has_value(); }, 2000));
+
+    for (const auto& [puffs, depth, size] :
+         {std::tuple{&takeOff, 30.0, 1.5}, {&*landing, 0.0, 1.0}}) {
+        SCOPED_TRACE(depth);
+        const std::array<Point, 3> offsets{Point{-40, 5}, {40, 0}, {0, 10}};
+        const std::array<double, 3> sizes{1, 1.7, 1.2};
+        for (std::size_t i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            DustParticle& puff = *puffs->puffs[i];
+            EXPECT_NEAR(puff.x(), puffs->foot.x + offsets[i].x, 1e-9);
+            EXPECT_NEAR(puff.y(), puffs->foot.y + depth + offsets[i].y, 1e-9);
+            EXPECT_NEAR(puff.scaleX(), sizes[i] * size, 1e-9);
+            EXPECT_EQ(image(puff).color(), 0xFFFFFFU);
+        }
+    }
+}
+
+TEST_F(Effects, ALandingPuffHoldsForTwoFifthsOfItsLifeThenFadesByItsOwnPace) {
+    std::vector<DustParticle*> puffs;
+    hero().fsm->listen(FSM::EVENT_VERTICAL_HIT, *this, [&] { puffs = newestPuffs(3); });
+    tap();
+    ASSERT_TRUE(advanceUntil([&] { return !puffs.empty(); }, 2000));
+    const double divider = c().engine->animationTimeDivider * 1000;
+    const std::array<double, 3> lives{0.5 * divider, 0.7 * divider, divider};
+    std::array<double, 3> fading{};
+    std::array<double, 3> gone{};
+    constexpr double FRAME_MS = 1000.0 / 60;
+    for (int frame = 1; frame * FRAME_MS < 1.5 * divider; ++frame) {
+        driver().advanceFrames();
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (fading[i] == 0 && image(*puffs[i]).alpha() < 1) {
+                fading[i] = frame * FRAME_MS;
+            }
+            if (gone[i] == 0 && !puffs[i]->visible()) {
+                gone[i] = frame * FRAME_MS;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(fading[i], 0.4 * lives[i], FRAME_MS + 1);
+        EXPECT_NEAR(gone[i], lives[i], FRAME_MS + 1);
     }
 }
 
