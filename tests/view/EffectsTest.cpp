@@ -4,6 +4,8 @@
 #include "engine/Engine.h"
 #include "platform/display/Image.h"
 #include "platform/skeleton/Skeleton.h"
+#include "run/ports/DustPort.h"
+#include "run/ports/WorldViewPort.h"
 #include "support/CourseTest.h"
 #include "view/WorldView.h"
 #include "view/characters/HeroSubLayer.h"
@@ -21,6 +23,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <tuple>
 
@@ -154,6 +157,68 @@ TEST_F(Effects, ALandingPuffHoldsForTwoFifthsOfItsLifeThenFadesByItsOwnPace) {
         SCOPED_TRACE(i);
         EXPECT_NEAR(fading[i], 0.4 * lives[i], FRAME_MS + 1);
         EXPECT_NEAR(gone[i], lives[i], FRAME_MS + 1);
+    }
+}
+
+TEST_F(Effects, BigSmokeBillowsMoreAndAGrenadeAlwaysPuffsTwiceInGreen) {
+    struct Smoke {
+        const char* source;
+        std::function<void(DustPort&, Point)> put;
+        Rgb tint;
+        double meanPuffs;
+        double singles;
+        double smallest;
+        double largest;
+    };
+    const Point at{hero().x + 500, hero().y};
+    for (const Smoke& smoke :
+         {Smoke{"fire catching", [](DustPort&dust, Point p) { dust.putDarkSmogAt(p.x, p.y, true); },
+                0x111111, 2, 0.5, 0.2, 1.2},
+          {"fire burning", [](DustPort&dust, Point p) { dust.putDarkSmogAt(p.x, p.y); }, 0x111111,
+           1.25, 0.8, 0.2, 1.2},
+          {"grenade", [](DustPort&dust, Point p) { dust.putGreenGrenadeSmogAt(p.x, p.y); },
+           0x9AA14E, 2, 0, 1.5, 2.5}}) {
+        SCOPED_TRACE(smoke.source);
+        constexpr int TIMES = 2000;
+        int puffs = 0;
+        int singles = 0;
+        double left = 0;
+        double right = 0;
+        double top = 0;
+        double bottom = 0;
+        double smallest = 10;
+        double largest = 0;
+        for (int time = 0; time < TIMES; ++time) {
+            for (DustParticle* puff : nodesOfType<DustParticle>(*ground().effectsLayer)) {
+                puff->clean();
+            }
+            smoke.put(ec().worldViewPort->dust(), at);
+            int shown = 0;
+            for (DustParticle* puff : nodesOfType<DustParticle>(*ground().effectsLayer)) {
+                if (!puff->visible()) {
+                    continue;
+                }
+                ++shown;
+                EXPECT_EQ(image(*puff).color(), smoke.tint);
+                left = std::min(left, puff->x() - at.x);
+                right = std::max(right, puff->x() - at.x);
+                top = std::min(top, puff->y() - at.y);
+                bottom = std::max(bottom, puff->y() - at.y);
+                smallest = std::min(smallest, puff->scaleX());
+                largest = std::max(largest, puff->scaleX());
+            }
+            puffs += shown;
+            singles += shown == 1 ? 1 : 0;
+        }
+        EXPECT_NEAR(static_cast<double>(puffs) / TIMES, smoke.meanPuffs, 0.1);
+        EXPECT_NEAR(static_cast<double>(singles) / TIMES, smoke.singles, 0.04);
+        EXPECT_NEAR(left, -35, 1);
+        EXPECT_NEAR(right, 35, 1);
+        EXPECT_NEAR(top, -65, 1);
+        EXPECT_NEAR(bottom, 35, 1);
+        EXPECT_NEAR(smallest, smoke.smallest, 0.01);
+        EXPECT_NEAR(largest, smoke.largest, 0.01);
+        EXPECT_LT(largest, smoke.largest);
     }
 }
 
