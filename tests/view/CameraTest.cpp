@@ -1,8 +1,14 @@
+#include "app/assets/Assets.h"
+#include "platform/display/Image.h"
 #include "platform/display/TiledImage.h"
+#include "platform/host/Renderer.h"
 #include "run/Physics.h"
 #include "run/pursuers/NpcCollection.h"
 #include "run/pursuers/NpcPrimaryState.h"
 #include "view/WorldViewTest.h"
+#include "view/effects/EffectsSunRays.h"
+
+#include <array>
 
 namespace qv {
 namespace {
@@ -85,6 +91,137 @@ TEST_F(CameraWork, FollowsAFlyingHeroAndThenItsCatcher) {
     EXPECT_NEAR(zoom(), 0.65, 0.001);
     EXPECT_NEAR(area().x, woman.x - 300 - 0.16875 * 2730 - 200, 1);
     EXPECT_NEAR(area().y, woman.downPoints[0].y - 1300, 1);
+}
+
+TEST_F(CameraWork, EasesTowardsTheHeroAtThePaceOfItsState) {
+    // One sub-step covers a twentieth of the way across, and a share of that up or down that
+    // is smaller in the air; the zoom's pace hands over along a sixty-sixth of the way a frame.
+    struct Case {
+        FSM::State state;
+        double acrossShare;
+        double upShare;
+        FSM::State next;
+        double zoomStep;
+    };
+    const double towardsAir = (0.65 - 1) * 0.015 * 0.03 * (1.3 + (0.8 - 1.3) * 0.015);
+    const double towardsGround = (1 - 0.65) * 0.015 * 0.03 * (0.8 + (1.3 - 0.8) * 0.015);
+    for (const Case& pace : {Case{FSM::RUNNING, 0.05, 0.04, FSM::GLIDING, towardsAir},
+                             {FSM::GLIDING, 0.05, 0.035, FSM::RUNNING, towardsGround}}) {
+        SCOPED_TRACE(static_cast<int>(pace.state));
+        hero().fsm->currentState = pace.state;
+        putFootAt(2000, SURFACE);
+        showFrames(SETTLED);
+        const Rect settled = area();
+        putFootAt(2600, SURFACE + 400);
+        camera().setTarget(0);
+        camera().update(1);
+        EXPECT_NEAR(area().x - settled.x, 600 * pace.acrossShare, 0.01);
+        const double rise = pace.state == FSM::RUNNING ? 300 : 400;
+        EXPECT_NEAR(area().y - settled.y, rise * pace.upShare, 0.01);
+
+        putFootAt(2000, SURFACE);
+        showFrames(SETTLED);
+        const double before = zoom();
+        hero().fsm->currentState = pace.next;
+        camera().setTarget();
+        camera().update(1);
+        EXPECT_NEAR(zoom() - before, pace.zoomStep, 1e-9);
+    }
+}
+
+TEST_F(CameraWork, TheGroundFocusMovesAtMostFifteenAFrameUnitInWholeFrameUnits) {
+    struct Case {
+        double below;
+        double animSeconds;
+        double moved;
+    };
+    for (const Case& frame : {Case{600, FRAME, 30},
+                              {600, 0.016, 0},
+                              {600, 1, 150},
+                              {200, FRAME, 20},
+                              {-90, FRAME, -9}}) {
+        SCOPED_TRACE(frame.below);
+        SCOPED_TRACE(frame.animSeconds);
+        // Coming back to the run view puts the focus at the foot, while the ground lies below.
+        putFootAt(2000, SURFACE - frame.below);
+        camera().switchMode(Camera::MODE_GAME_START);
+        camera().switchMode(Camera::MODE_NORMAL);
+        camera().setTarget(frame.animSeconds);
+        camera().update(100'000);
+        EXPECT_NEAR(area().y, SURFACE - frame.below + frame.moved - 1300, 1e-6);
+    }
+}
+
+TEST_F(CameraWork, SunRaysHangInARowAheadAndGoAtTheFirstCheckAfterTheViewPassesThem) {
+    putFootAt(2000, SURFACE);
+    showFrames(SETTLED);
+    ground().effectsSunRays->init();
+    const Texture& ray = c().assets->getScaledTexture("par_ray");
+    const auto rays = [&] {
+        std::vector<Image*> found;
+        for (Image* image : nodesOfType<Image>(*ground().frontLayer)) {
+            if (image->texture() == ray) {
+                found.push_back(image);
+            }
+        }
+        return found;
+    };
+    const std::vector<Image*> laid = rays();
+    ASSERT_EQ(laid.size(), 6U);
+    const auto& onTop = ground().frontLayer->children();
+    for (std::size_t i = 0; i < laid.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(onTop[onTop.size() - 6 + i].get(), laid[i]);
+        EXPECT_GE(laid[i]->x() - ground().leftEdge(), 1650 + 60.0 * static_cast<double>(i));
+        EXPECT_LT(laid[i]->x() - ground().leftEdge(), 1680 + 60.0 * static_cast<double>(i));
+        EXPECT_NEAR(laid[i]->y(), -ground().y() - 1000, 1e-9);
+        EXPECT_GE(laid[i]->rotation(), -0.31 * PI);
+        EXPECT_LE(laid[i]->rotation(), -0.3 * PI);
+        EXPECT_GE(laid[i]->scaleX() * ray.width(), 2300);
+        EXPECT_LT(laid[i]->scaleX() * ray.width(), 2800);
+        EXPECT_GE(laid[i]->scaleY() * ray.height(), 50);
+        EXPECT_LT(laid[i]->scaleY() * ray.height(), 170);
+        EXPECT_EQ(laid[i]->blendMode(), BlendMode::Add);
+    }
+
+    // Half of them fall behind the view's left edge; the checks come 5 s after the rays are laid
+    // and every 4 s after that, while the rays pulse.
+    std::array<double, 6> faintest{1, 1, 1, 1, 1, 1};
+    std::array<double, 6> brightest{};
+    const auto wait = [&](Millis time) {
+        for (Millis waited = 0; waited < time; waited += std::min<Millis>(50, time - waited)) {
+            advance(std::min<Millis>(50, time - waited));
+            for (std::size_t i = 0; i < laid.size(); ++i) {
+                if (laid[i]->parent() != nullptr) {
+                    faintest[i] = std::min(faintest[i], laid[i]->alpha());
+                    brightest[i] = std::max(brightest[i], laid[i]->alpha());
+                }
+            }
+        }
+    };
+    const auto passTo = [&](double x) {
+        putFootAt(hero().downPoints.front().x + x - ground().leftEdge(), SURFACE);
+        showFrames(SETTLED);
+    };
+    passTo((laid[2]->x() + laid[3]->x()) / 2);
+    wait(4999);
+    EXPECT_EQ(rays().size(), 6U);
+    wait(1);
+    EXPECT_EQ(rays(), (std::vector<Image*>{laid[3], laid[4], laid[5]}));
+    passTo(laid[5]->x() + 10);
+    wait(3999);
+    EXPECT_EQ(rays().size(), 3U);
+    wait(1);
+    EXPECT_TRUE(rays().empty());
+
+    for (std::size_t i = 0; i < laid.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GE(faintest[i], 0.02);
+        EXPECT_LE(brightest[i], 0.17 + 0.25);
+        if (i >= 3) {
+            EXPECT_NEAR(brightest[i] - faintest[i], 0.25, 0.01) << "a ray pulses by a quarter";
+        }
+    }
 }
 
 TEST_F(CameraWork, AStallOfAMinuteDoesNotOvershootTheZoom) {

@@ -1,7 +1,11 @@
 #include "app/audio/SoundsEnum.h"
 #include "app/content/CollectableEntry.h"
 #include "app/content/ContentObjectsJson.h"
+#include "engine/Engine.h"
+#include "platform/display/Image.h"
 #include "platform/skeleton/Skeleton.h"
+#include "run/ports/DustPort.h"
+#include "run/ports/WorldViewPort.h"
 #include "support/CourseTest.h"
 #include "view/WorldView.h"
 #include "view/characters/HeroSubLayer.h"
@@ -17,7 +21,11 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
+#include <optional>
+#include <tuple>
 
 namespace qv {
 namespace {
@@ -30,6 +38,14 @@ protected:
     }
 
     GroundLayer& ground() { return *ec().worldView->ground; }
+
+    /// The puffs last put on the effects layer, the oldest first.
+    std::vector<DustParticle*> newestPuffs(std::size_t count) {
+        std::vector<DustParticle*> puffs = nodesOfType<DustParticle>(*ground().effectsLayer);
+        puffs.erase(puffs.begin(), puffs.end() - static_cast<std::ptrdiff_t>(count));
+        return puffs;
+    }
+    static Image& image(Node& particle) { return *nodesOfType<Image>(particle).front(); }
 
     template <class Kind>
     auto showing() {
@@ -84,6 +100,125 @@ TEST_F(Effects, AStepIsHeardWhereTheRunningStrideSetsAFootDown) {
         const double sinceFootfall =
             std::min(std::fmod(progress - 0.22 + 1, 1.0), std::fmod(progress - 0.72 + 1, 1.0));
         EXPECT_LE(sinceFootfall, 2 * frameShare) << progress;
+    }
+}
+
+TEST_F(Effects, ATakeOffAndALandingRaiseThreePuffsUnderTheFootTheTakeOffBigger) {
+    struct Raised {
+        Point foot;
+        std::vector<DustParticle*> puffs;
+    };
+    const auto raised = [&] { return Raised{hero().downPoints.front(), newestPuffs(3)}; };
+    std::optional<Raised> landing;
+    hero().fsm->listen(FSM::EVENT_VERTICAL_HIT, *this, [&] { landing = raised(); });
+    tap();
+    ASSERT_TRUE(driver().advanceUntil([&] { return hero().fsm->is(FSM::JUMPING); }, 500));
+    const Raised takeOff = raised();
+    ASSERT_TRUE(advanceUntil([&] { return landing.has_value(); }, 2000));
+
+    for (const auto& [puffs, depth, size] :
+         {std::tuple{&takeOff, 30.0, 1.5}, {&*landing, 0.0, 1.0}}) {
+        SCOPED_TRACE(depth);
+        const std::array<Point, 3> offsets{Point{-40, 5}, {40, 0}, {0, 10}};
+        const std::array<double, 3> sizes{1, 1.7, 1.2};
+        for (std::size_t i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            DustParticle& puff = *puffs->puffs[i];
+            EXPECT_NEAR(puff.x(), puffs->foot.x + offsets[i].x, 1e-9);
+            EXPECT_NEAR(puff.y(), puffs->foot.y + depth + offsets[i].y, 1e-9);
+            EXPECT_NEAR(puff.scaleX(), sizes[i] * size, 1e-9);
+            EXPECT_EQ(image(puff).color(), 0xFFFFFFU);
+        }
+    }
+}
+
+TEST_F(Effects, ALandingPuffHoldsForTwoFifthsOfItsLifeThenFadesByItsOwnPace) {
+    std::vector<DustParticle*> puffs;
+    hero().fsm->listen(FSM::EVENT_VERTICAL_HIT, *this, [&] { puffs = newestPuffs(3); });
+    tap();
+    ASSERT_TRUE(advanceUntil([&] { return !puffs.empty(); }, 2000));
+    const double divider = c().engine->animationTimeDivider * 1000;
+    const std::array<double, 3> lives{0.5 * divider, 0.7 * divider, divider};
+    std::array<double, 3> fading{};
+    std::array<double, 3> gone{};
+    constexpr double FRAME_MS = 1000.0 / 60;
+    for (int frame = 1; frame * FRAME_MS < 1.5 * divider; ++frame) {
+        driver().advanceFrames();
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (fading[i] == 0 && image(*puffs[i]).alpha() < 1) {
+                fading[i] = frame * FRAME_MS;
+            }
+            if (gone[i] == 0 && !puffs[i]->visible()) {
+                gone[i] = frame * FRAME_MS;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(fading[i], 0.4 * lives[i], FRAME_MS + 1);
+        EXPECT_NEAR(gone[i], lives[i], FRAME_MS + 1);
+    }
+}
+
+TEST_F(Effects, BigSmokeBillowsMoreAndAGrenadeAlwaysPuffsTwiceInGreen) {
+    struct Smoke {
+        const char* source;
+        std::function<void(DustPort&, Point)> put;
+        Rgb tint;
+        double meanPuffs;
+        double singles;
+        double smallest;
+        double largest;
+    };
+    const Point at{hero().x + 500, hero().y};
+    for (const Smoke& smoke :
+         {Smoke{"fire catching", [](DustPort&dust, Point p) { dust.putDarkSmogAt(p.x, p.y, true); },
+                0x111111, 2, 0.5, 0.2, 1.2},
+          {"fire burning", [](DustPort&dust, Point p) { dust.putDarkSmogAt(p.x, p.y); }, 0x111111,
+           1.25, 0.8, 0.2, 1.2},
+          {"grenade", [](DustPort&dust, Point p) { dust.putGreenGrenadeSmogAt(p.x, p.y); },
+           0x9AA14E, 2, 0, 1.5, 2.5}}) {
+        SCOPED_TRACE(smoke.source);
+        constexpr int TIMES = 2000;
+        int puffs = 0;
+        int singles = 0;
+        double left = 0;
+        double right = 0;
+        double top = 0;
+        double bottom = 0;
+        double smallest = 10;
+        double largest = 0;
+        for (int time = 0; time < TIMES; ++time) {
+            for (DustParticle* puff : nodesOfType<DustParticle>(*ground().effectsLayer)) {
+                puff->clean();
+            }
+            smoke.put(ec().worldViewPort->dust(), at);
+            int shown = 0;
+            for (DustParticle* puff : nodesOfType<DustParticle>(*ground().effectsLayer)) {
+                if (!puff->visible()) {
+                    continue;
+                }
+                ++shown;
+                EXPECT_EQ(image(*puff).color(), smoke.tint);
+                left = std::min(left, puff->x() - at.x);
+                right = std::max(right, puff->x() - at.x);
+                top = std::min(top, puff->y() - at.y);
+                bottom = std::max(bottom, puff->y() - at.y);
+                smallest = std::min(smallest, puff->scaleX());
+                largest = std::max(largest, puff->scaleX());
+            }
+            puffs += shown;
+            singles += shown == 1 ? 1 : 0;
+        }
+        EXPECT_NEAR(static_cast<double>(puffs) / TIMES, smoke.meanPuffs, 0.1);
+        EXPECT_NEAR(static_cast<double>(singles) / TIMES, smoke.singles, 0.04);
+        EXPECT_NEAR(left, -35, 1);
+        EXPECT_NEAR(right, 35, 1);
+        EXPECT_NEAR(top, -65, 1);
+        EXPECT_NEAR(bottom, 35, 1);
+        EXPECT_NEAR(smallest, smoke.smallest, 0.01);
+        EXPECT_NEAR(largest, smoke.largest, 0.01);
+        EXPECT_LT(largest, smoke.largest);
     }
 }
 

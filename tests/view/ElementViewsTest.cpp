@@ -1,5 +1,8 @@
+#include "app/assets/Assets.h"
+#include "app/content/CollectableEntry.h"
 #include "app/content/ContentObjectsJson.h"
 #include "app/content/ContentObstacles.h"
+#include "run/GameState.h"
 #include "run/buses/Mediator.h"
 #include "view/WorldViewTest.h"
 #include "view/elements/ElementsLayer.h"
@@ -118,6 +121,58 @@ TEST_F(ItemViews, OnlyGoodFoodWobblesUnderTheWorm) {
     hero().powerUpParams.reset();
     ec().worldView->updateElementViews();
     EXPECT_FALSE(wobbles(earlier));
+}
+
+TEST_F(ItemViews, AnItemShowsAtItsContentsSizeAPowerUpLargerAndTwinklesSmaller) {
+    begin();
+    double x = NEAR_X;
+    for (const char* id : {"Moneta", "SuperMoneta", "Jablko", "Zbuk", "magness"}) {
+        SCOPED_TRACE(id);
+        // Far apart, for power-ups keep their distance from each other.
+        x += 100'000;
+        const CollectableEntry& entry = *c().cnt->cntCollectables->getById(id);
+        const double size = entry.defaultScale != 0 ? entry.defaultScale : 1;
+        const double kind = entry.type == CollectableEntry::TYPE_POWERUP ? 1.17 : 0.9;
+        const double base = 0.7 * size / c().assets->getAtlasScaleForCollectable(entry) * kind;
+        CollectableView& view = putItem(id, x);
+        ASSERT_EQ(view.entity.id, id);
+        double least = base;
+        for (int frame = 0; frame < 200; ++frame) {
+            driver().advanceFrames();
+            least = std::min(least, view.scaleX());
+        }
+        EXPECT_NEAR(least, 0.88 * base, 0.002 * base);
+    }
+}
+
+TEST_F(ItemViews, CoinsFlyToTheCounterAtMostOnceInFiftyMilliseconds) {
+    begin();
+    for (const int frames : {2, 4}) {
+        SCOPED_TRACE(frames);
+        CollectableView& first = putItem("Moneta");
+        CollectableView& second = putItem("Moneta", NEAR_X + 100);
+        first.grab();
+        const Millis flown = c().now;
+        driver().advanceFrames(frames);
+        const int coins = ec().gameState->stats.coins;
+        second.grab();
+        const bool flies = c().now - flown > 50;
+        EXPECT_EQ(flies, frames == 4);
+        EXPECT_EQ(ec().gameState->stats.coins, coins + (flies ? 0 : 1));
+        advance(LONGEST_FLIGHT);
+    }
+}
+
+TEST_F(ItemViews, AHitPlatformDipsFortyAndRisesBackFasterAndFasterForAFifthOfASecond) {
+    begin();
+    PlatformView& platform = putPlatform();
+    platform.hit();
+    const Millis hit = c().now;
+    for (int frame = 0; frame < 16; ++frame) {
+        driver().advanceFrames();
+        const double t = std::min(1.0, static_cast<double>(c().now - hit) / 200);
+        EXPECT_NEAR(platform.middleImage->y(), 400 + 40 * (1 - t * t * t), 1) << c().now - hit;
+    }
 }
 
 TEST_F(ItemViews, APlatformHitTwiceSpringsBackToItsPlace) {
