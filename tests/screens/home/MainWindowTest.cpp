@@ -1,4 +1,5 @@
 #include "app/assets/Assets.h"
+#include "app/content/DefaultValues.h"
 #include "engine/Engine.h"
 #include "progress/MainModel.h"
 #include "run/buses/Mediator.h"
@@ -10,6 +11,7 @@
 #include "ui/UiTexturesEnum.h"
 #include "ui/buttons/AddCoinsWidget.h"
 
+#include <cmath>
 #include <limits>
 
 namespace qv {
@@ -145,6 +147,40 @@ TEST_F(Home, TheHenHouseCallsUntilItIsOpenedAndTheMenuKeepsTheUnansweredMark) {
     EXPECT_EQ(marks(), 2);
     tapText("MISSIONS");
     EXPECT_EQ(marks(), 1);
+}
+
+TEST_F(Home, TheHenHouseWobbleDiesAwayOverItsTimeThenRests) {
+    boot(veteran());
+    const Node& button = *pictures(UiTexturesEnum::CHICKEN_HOUSE).at(0)->parent();
+    const Millis duration = c().defaults().chickenHouseBtnAnimationDuration;
+    const auto alertTimes = [&] {
+        std::vector<Millis> times;
+        for (const auto& playing : host.audio.history()) {
+            if (playing.name == "UiChickenHouseAlert" && playing.options.volume > 0.1) {
+                times.push_back(static_cast<Millis>(playing.startedAt));
+            }
+        }
+        return times;
+    };
+    const std::size_t before = alertTimes().size();
+    ec().hudMediator->wndToWnd.refreshUpgradesIndicator();
+    ASSERT_TRUE(advanceUntil([&] { return alertTimes().size() > before; }, 6000));
+    const Millis start = alertTimes().back();
+    double largest = 0;
+    while (host.clock.millis() < start + duration + 100) {
+        driver().advanceFrames();
+        const Millis now = host.clock.millis();
+        const Millis elapsed = now - start;
+        const double expected =
+            elapsed < duration
+                ? 0.3 * (1 - static_cast<double>(elapsed) / duration) * std::sin(0.05 * now)
+                : 0;
+        EXPECT_NEAR(button.rotation(), expected, 1e-9) << elapsed;
+        largest = std::max(largest, std::abs(button.rotation()));
+    }
+    EXPECT_GT(largest, 0.25);
+    ASSERT_TRUE(advanceUntil([&] { return alertTimes().size() > before + 1; }, 9000));
+    EXPECT_NEAR(alertTimes().back() - start, duration + 8000, 17);
 }
 
 TEST_F(Home, MenuEntriesButTheDressroomWaitForTheMenuToSlideAway) {
