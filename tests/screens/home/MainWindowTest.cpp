@@ -183,6 +183,35 @@ TEST_F(Home, TheHenHouseWobbleDiesAwayOverItsTimeThenRests) {
     EXPECT_NEAR(alertTimes().back() - start, duration + 8000, 17);
 }
 
+TEST_F(Home, TheLogoSwingsAtFiveEighthsPaceAndATouchSpeedsItUpForAWhile) {
+    boot(veteran());
+    SwingingLogo& logo = *nodesOfType<SwingingLogo>(driver().stage()).at(0);
+    const Skeleton::TrackEntry& swing = *logo.current(1);
+    EXPECT_EQ(swing.name(), "animation");
+    EXPECT_TRUE(swing.loop);
+    /// The swing's pace over the next frame, as a share of real time.
+    const auto pace = [&] {
+        const double played = swing.elapsed;
+        const Millis before = host.clock.millis();
+        driver().advanceFrames();
+        return (swing.elapsed - played) * 1000 / static_cast<double>(host.clock.millis() - before);
+    };
+    advance(1000);
+    EXPECT_NEAR(pace(), 0.625, 1e-6);
+
+    const Rect sign = logo.boundsIn(nullptr);
+    driver().press({sign.centre().x, sign.bottom() - sign.height / 4});
+    EXPECT_NEAR(pace(), 0.625 * 1.75, 0.01);
+    driver().release({sign.centre().x, sign.bottom() - sign.height / 4});
+    advance(500);
+    const double calming = pace();
+    // The speed-up wears off by 1.5 % a frame: about two thirds of it is left after half a second.
+    EXPECT_GT(calming, 0.88);
+    EXPECT_LT(calming, 0.95);
+    advance(10'000);
+    EXPECT_NEAR(pace(), 0.625, 0.005);
+}
+
 TEST_F(Home, MenuEntriesButTheDressroomWaitForTheMenuToSlideAway) {
     for (const auto& [entry, opensAfter] : {std::pair{"UPGRADES", 300},
                                             {"DRESSROOM", 0},
