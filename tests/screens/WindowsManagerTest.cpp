@@ -30,6 +30,7 @@
 #include "ui/MainBoard.h"
 #include "ui/UiTexturesEnum.h"
 #include "ui/buttons/AddCoinsWidget.h"
+#include "ui/gauges/ExperienceBarComponent.h"
 #include "ui/labels/LabelAloneComp.h"
 
 #include <typeindex>
@@ -265,6 +266,80 @@ TEST_F(Windows, QuickCoinChangesEndOnTheLastTotalAndPark) {
     waitFor("1100", 800);
     advance(400);
     EXPECT_FALSE(counters.coinsTotal->isVisibleOnStage());
+}
+
+TEST_F(Windows, EachSharedCounterSlidesBetweenItsTwoPlacesAtItsOwnPace) {
+    boot(veteran());
+    CommonHudComponents& counters = *manager().commonComponents;
+    Node& coins = *counters.coinsTotal->parent();
+    Node& bar = *counters.experienceBar;
+    const double height = c().layouts->stageHeight();
+    const struct {
+        const char* name;
+        Tween& in;
+        Tween& out;
+        Node& counter;
+        double shownY;
+        Millis time;
+        /// How far the slide in has come at half its time.
+        double halfway;
+    } slides[] = {
+        {"coins", counters.coinsIntroLower, counters.coinsOutroLower, coins,
+         height - coins.height() - 30, 300, 0.875},
+        {"bar, upper", counters.expBarIntroTw, counters.expBarOutroTw, bar,
+         0.8 * height - bar.height() / 2, 250, 0.875},
+        {"bar, lower", counters.expBarIntroLower, counters.expBarOutroLower, bar,
+         height - bar.height() - 70, 300, 0.125},
+    };
+    for (const auto& slide : slides) {
+        SCOPED_TRACE(slide.name);
+        const double parkedY = height + slide.counter.height();
+        ASSERT_NEAR(slide.counter.y(), parkedY, 1e-6);
+        EXPECT_FALSE(slide.counter.visible());
+        EXPECT_NEAR(slide.counter.x(), c().layouts->stageWidth() / 2, 1e-6);
+
+        slide.in.restart();
+        advance(slide.time / 2);
+        EXPECT_TRUE(slide.counter.visible());
+        const double come = (parkedY - slide.counter.y()) / (parkedY - slide.shownY);
+        EXPECT_NEAR(come, slide.halfway, 0.08);
+        advance(slide.time / 2 + 20);
+        EXPECT_NEAR(slide.counter.y(), slide.shownY, 1e-6);
+
+        slide.out.restart();
+        advance(slide.time / 2);
+        EXPECT_LT((parkedY - slide.counter.y()) / (parkedY - slide.shownY), 0.9);
+        EXPECT_TRUE(slide.counter.visible());
+        advance(slide.time / 2 + 20);
+        EXPECT_NEAR(slide.counter.y(), parkedY, 1e-6);
+        EXPECT_FALSE(slide.counter.visible());
+    }
+}
+
+TEST_F(Windows, AQuickCoinChangeRisesThenCountsWithItsCoinBesideIt) {
+    boot(veteran());
+    CommonHudComponents& counters = *manager().commonComponents;
+    const LabelAloneComp& label = *counters.coinsTotal;
+    const Node& icon = *counters.coinsTotalImg;
+    const int clinks = host.audio.timesPlayed("UiCoinAdd");
+    counters.quickCoinsChange(100, 50);
+    EXPECT_GT(host.audio.timesPlayed("UiCoinAdd"), clinks);
+    EXPECT_NEAR(label.scaleX(), 1.2, 1e-9);
+    EXPECT_NEAR(icon.height() / label.height(), 0.87, 0.02);
+    EXPECT_NEAR(icon.y(), 15, 1e-9);
+    const auto sideBySide = [&] {
+        EXPECT_NEAR(label.x(), -icon.width() / 2 - 5, 1e-6);
+        EXPECT_NEAR(icon.x(), label.x() + label.width() / 2 + 5 + icon.width() / 2, 1e-6);
+    };
+    sideBySide();
+    advance(290);
+    EXPECT_EQ(label.textfield->text(), "100") << "counts only once risen";
+    advance(200);
+    EXPECT_NE(label.textfield->text(), "100");
+    EXPECT_NE(label.textfield->text(), "150");
+    advance(250);
+    EXPECT_EQ(label.textfield->text(), "150");
+    sideBySide();
 }
 
 class FittedWindows : public Windows, public testing::WithParamInterface<int> {

@@ -1,3 +1,4 @@
+#include "app/assets/Font.h"
 #include "app/content/Content.h"
 #include "app/content/ContentLevelUp.h"
 #include "progress/Player.h"
@@ -143,6 +144,57 @@ TEST_F(RewardEffects, TheExperienceBarStaysFullAtTheLastLevel) {
     bar->init();
     EXPECT_EQ(bar->shownShare(), 1);
     EXPECT_FALSE(pops(*bar));
+}
+
+TEST_F(RewardEffects, APointFlashesTheBarAndSoundsAndABandsEndPopsLevelUp) {
+    const auto bar = barAt(1, 13);
+    const Node& flash = *bar->children().at(2);
+    advance(1200);
+    bar->blink();
+    EXPECT_EQ(host.audio.history().back().name, "UiStarJump2");
+    EXPECT_DOUBLE_EQ(host.audio.history().back().options.volume, 0.32);
+    EXPECT_EQ(flash.blendMode(), BlendMode::Add);
+
+    // The flash waits 60 ms, rises to 0.2 in 120 ms and falls back as fast.
+    const struct {
+        Millis at;
+        double low, high;
+    } flashes[] = {{40, 0, 0}, {110, 0.05, 0.19}, {180, 0.19, 0.2}, {250, 0.05, 0.19}, {320, 0, 0}};
+    Millis elapsed = 0;
+    for (const auto& sample : flashes) {
+        advance(sample.at - elapsed);
+        elapsed = sample.at;
+        EXPECT_GE(flash.alpha(), sample.low) << sample.at;
+        EXPECT_LE(flash.alpha(), sample.high) << sample.at;
+    }
+    EXPECT_TRUE(shownWithText(*panel, "LEVEL UP!").empty());
+
+    // The pop overshoots on its way to 0.7, holds 0.2 s, then falls away slowly at first.
+    advance(1200);
+    bar->blink();
+    const auto labels = nodesOfType<LabelAloneComp>(*panel);
+    ASSERT_EQ(labels.size(), 1U);
+    LabelAloneComp& label = *labels.front();
+    EXPECT_EQ(label.parent(), panel.get());
+    EXPECT_EQ(label.textfield->color(), Font::COLOR_GOLDEN_YELLOW);
+    EXPECT_NEAR(label.rotation(), 0.15 * PI, 1e-9);
+    EXPECT_NEAR(label.x(), bar->bounds().right() + 70, 1e-6);
+    EXPECT_NEAR(label.y(), bar->bounds().top() - 30, 1e-6);
+    const struct {
+        Millis at;
+        double low, high;
+    } pops[] = {
+        {125, 0.72, 0.8}, {300, 0.7, 0.7}, {430, 0.7, 0.7}, {700, 0.6, 0.69}, {900, 0.2, 0.35}};
+    elapsed = 0;
+    for (const auto& sample : pops) {
+        advance(sample.at - elapsed);
+        elapsed = sample.at;
+        EXPECT_GE(label.scaleX(), sample.low - 1e-9) << sample.at;
+        EXPECT_LE(label.scaleX(), sample.high + 1e-9) << sample.at;
+        EXPECT_TRUE(label.visible()) << sample.at;
+    }
+    advance(100);
+    EXPECT_FALSE(label.visible());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "app/assets/Assets.h"
+#include "app/content/DefaultValues.h"
 #include "engine/Engine.h"
 #include "progress/MainModel.h"
 #include "run/buses/Mediator.h"
@@ -10,6 +11,7 @@
 #include "ui/UiTexturesEnum.h"
 #include "ui/buttons/AddCoinsWidget.h"
 
+#include <cmath>
 #include <limits>
 
 namespace qv {
@@ -145,6 +147,69 @@ TEST_F(Home, TheHenHouseCallsUntilItIsOpenedAndTheMenuKeepsTheUnansweredMark) {
     EXPECT_EQ(marks(), 2);
     tapText("MISSIONS");
     EXPECT_EQ(marks(), 1);
+}
+
+TEST_F(Home, TheHenHouseWobbleDiesAwayOverItsTimeThenRests) {
+    boot(veteran());
+    const Node& button = *pictures(UiTexturesEnum::CHICKEN_HOUSE).at(0)->parent();
+    const Millis duration = c().defaults().chickenHouseBtnAnimationDuration;
+    const auto alertTimes = [&] {
+        std::vector<Millis> times;
+        for (const auto& playing : host.audio.history()) {
+            if (playing.name == "UiChickenHouseAlert" && playing.options.volume > 0.1) {
+                times.push_back(static_cast<Millis>(playing.startedAt));
+            }
+        }
+        return times;
+    };
+    const std::size_t before = alertTimes().size();
+    ec().hudMediator->wndToWnd.refreshUpgradesIndicator();
+    ASSERT_TRUE(advanceUntil([&] { return alertTimes().size() > before; }, 6000));
+    const Millis start = alertTimes().back();
+    double largest = 0;
+    while (host.clock.millis() < start + duration + 100) {
+        driver().advanceFrames();
+        const Millis now = host.clock.millis();
+        const Millis elapsed = now - start;
+        const double expected =
+            elapsed < duration
+                ? 0.3 * (1 - static_cast<double>(elapsed) / duration) * std::sin(0.05 * now)
+                : 0;
+        EXPECT_NEAR(button.rotation(), expected, 1e-9) << elapsed;
+        largest = std::max(largest, std::abs(button.rotation()));
+    }
+    EXPECT_GT(largest, 0.25);
+    ASSERT_TRUE(advanceUntil([&] { return alertTimes().size() > before + 1; }, 9000));
+    EXPECT_NEAR(alertTimes().back() - start, duration + 8000, 17);
+}
+
+TEST_F(Home, TheLogoSwingsAtFiveEighthsPaceAndATouchSpeedsItUpForAWhile) {
+    boot(veteran());
+    SwingingLogo& logo = *nodesOfType<SwingingLogo>(driver().stage()).at(0);
+    const Skeleton::TrackEntry& swing = *logo.current(1);
+    EXPECT_EQ(swing.name(), "animation");
+    EXPECT_TRUE(swing.loop);
+    /// The swing's pace over the next frame, as a share of real time.
+    const auto pace = [&] {
+        const double played = swing.elapsed;
+        const Millis before = host.clock.millis();
+        driver().advanceFrames();
+        return (swing.elapsed - played) * 1000 / static_cast<double>(host.clock.millis() - before);
+    };
+    advance(1000);
+    EXPECT_NEAR(pace(), 0.625, 1e-6);
+
+    const Rect sign = logo.boundsIn(nullptr);
+    driver().press({sign.centre().x, sign.bottom() - sign.height / 4});
+    EXPECT_NEAR(pace(), 0.625 * 1.75, 0.01);
+    driver().release({sign.centre().x, sign.bottom() - sign.height / 4});
+    advance(500);
+    const double calming = pace();
+    // The speed-up wears off by 1.5 % a frame: about two thirds of it is left after half a second.
+    EXPECT_GT(calming, 0.88);
+    EXPECT_LT(calming, 0.95);
+    advance(10'000);
+    EXPECT_NEAR(pace(), 0.625, 0.005);
 }
 
 TEST_F(Home, MenuEntriesButTheDressroomWaitForTheMenuToSlideAway) {

@@ -1,10 +1,15 @@
 #include "app/assets/Assets.h"
+#include "app/layouts/LayoutsManager.h"
 #include "screens/CommonHudComponents.h"
 #include "screens/PauseWindow.h"
+#include "screens/postrun/FinishedMissionsWindow.h"
+#include "screens/postrun/NewMissionsWindow.h"
 #include "screens/postrun/PostRunTest.h"
 #include "support/Folders.h"
 #include "ui/gauges/ExperienceBarComponent.h"
+#include "ui/labels/LabelAloneComp.h"
 #include "ui/missions/ActiveMissionComponent.h"
+#include "ui/missions/FinishedMissionComponent.h"
 
 namespace qv {
 namespace {
@@ -19,6 +24,52 @@ protected:
     }
     int expGained() { return player().shownExp() - expBefore_; }
     bool barIsUp() { return c().windowsManager->commonComponents->experienceBar->visible(); }
+
+    /// When each moment first came, in ms of the host's clock, frame by frame until all have.
+    using Moments = std::map<std::string, std::function<bool()>>;
+    void timeMoments(const Moments& moments, std::map<std::string, Millis>& came,
+                     Millis limit = 6000) {
+        came.clear();
+        const Millis start = host.clock.millis();
+        while (came.size() < moments.size() && host.clock.millis() - start < limit) {
+            for (const auto& [name, reached] : moments) {
+                if (!came.contains(name) && reached()) {
+                    came[name] = host.clock.millis();
+                }
+            }
+            driver().advanceFrames();
+        }
+    }
+
+    struct Gap {
+        const char* from;
+        const char* to;
+        Millis ms;
+    };
+    /// Each gap to within a frame either side.
+    static void expectGaps(const std::map<std::string, Millis>& came,
+                           std::initializer_list<Gap> gaps) {
+        for (const Gap& gap : gaps) {
+            ASSERT_TRUE(came.contains(gap.from)) << gap.from;
+            ASSERT_TRUE(came.contains(gap.to)) << gap.to;
+            EXPECT_NEAR(came.at(gap.to) - came.at(gap.from), gap.ms, 20)
+                << gap.from << " to " << gap.to;
+        }
+    }
+
+    template <class Window>
+    Window& window() {
+        return *nodesOfType<Window>(driver().stage()).at(0);
+    }
+    static LabelAloneComp& titleOf(Container& window) {
+        for (LabelAloneComp* label : nodesOfType<LabelAloneComp>(window)) {
+            if (label->parent() == &window) {
+                return *label;
+            }
+        }
+        throw std::runtime_error("no title");
+    }
+    static bool near(double a, double b) { return std::abs(a - b) < 1e-6; }
 
 private:
     int expBefore_ = 0;
@@ -44,6 +95,104 @@ TEST_F(MissionsAfterRun, TheyArePaidLastFirstWithAStarForEachPointAndReplacedFir
     EXPECT_THAT(texts(),
                 testing::IsSupersetOf({testing::StartsWith("TASK 4"), testing::StartsWith("TASK 5"),
                                        testing::StartsWith("TASK 6")}));
+}
+
+TEST_F(MissionsAfterRun, AFinishedMissionIsStampedPaidAndFadedOnItsOwnClock) {
+    useMissions({3, 5});
+    endRunWithMissions(1);
+    auto& shown = window<FinishedMissionsWindow>();
+    const FinishedMissionComponent& row = *nodesOfType<FinishedMissionComponent>(shown).at(0);
+    const LabelAloneComp& title = titleOf(shown);
+    const ExperienceBarComponent& bar = *c().windowsManager->commonComponents->experienceBar;
+    const double height = c().layouts->stageHeight();
+    double share = bar.shownShare();
+    Millis lastPoint = 0;
+    std::map<std::string, Millis> came;
+    const auto after = [&came](const char* moment, auto reached) {
+        return [&came, moment, reached] { return came.contains(moment) && reached(); };
+    };
+    timeMoments(
+        {
+            {"over", [] { return true; }},
+            {"row shows", [&] { return row.alpha() > 0; }},
+            {"row full", [&] { return row.scaleX() >= 1.4 - 1e-9 && near(row.alpha(), 1); }},
+            {"title in", [&] { return near(title.bounds().top(), 40); }},
+            {"bar rises", [&] { return bar.visible(); }},
+            {"bar up", [&] { return bar.visible() && near(bar.bounds().bottom(), 0.8 * height); }},
+            {"paid",
+             [&] {
+                 if (bar.shownShare() != share) {
+                     share = bar.shownShare();
+                     lastPoint = host.clock.millis();
+                 }
+                 return expGained() == 3;
+             }},
+            {"row fades", after("paid", [&] { return row.alpha() < 1; })},
+            {"row gone", after("paid", [&] { return row.alpha() == 0; })},
+            {"bar down", after("paid", [&] { return !bar.visible(); })},
+            {"title out", after("paid", [&] { return title.bounds().bottom() <= 0; })},
+            {"ended", [&] { return gameOvers == 2; }},
+        },
+        came);
+    came["last point"] = lastPoint;
+    expectGaps(came, {{"over", "row shows", 400},
+                      {"over", "title in", 600},
+                      {"over", "row full", 700},
+                      {"bar rises", "bar up", 250},
+                      {"last point", "paid", 220},
+                      {"paid", "row fades", 100},
+                      {"paid", "bar down", 250},
+                      {"paid", "row gone", 350},
+                      {"paid", "title out", 500},
+                      {"paid", "ended", 500}});
+}
+
+TEST_F(MissionsAfterRun, ANewMissionTakesTheFinishedOnesPlaceOnItsOwnClock) {
+    useMissions({3, 5, 6, 7});
+    endRunWithMissions(1);
+    ASSERT_TRUE(advanceUntil([this] { return gameOvers == 2; }));
+    auto& shown = window<NewMissionsWindow>();
+    const Node& done = *nodesOfType<FinishedMissionComponent>(shown).at(0);
+    const Node& fresh = *nodesOfType<ActiveMissionComponent>(shown).at(0);
+    const LabelAloneComp& title = titleOf(shown);
+    const double width = c().layouts->stageWidth();
+    const double height = c().layouts->stageHeight();
+    const int rises = host.audio.timesPlayed("UiPopupIntro");
+    const int swaps = host.audio.timesPlayed("UiPopupOutro");
+    std::map<std::string, Millis> came;
+    timeMoments(
+        {
+            {"over", [] { return true; }},
+            {"title in", [&] { return near(title.bounds().top(), 40); }},
+            {"rise sound", [&] { return host.audio.timesPlayed("UiPopupIntro") > rises; }},
+            {"done up", [&] { return near(done.y(), height / 2); }},
+            {"swap sound", [&] { return host.audio.timesPlayed("UiPopupOutro") > swaps; }},
+            {"done out", [&] { return near(done.x(), width + done.width() / 2); }},
+            {"fresh in", [&] { return near(fresh.x(), width / 2) && near(fresh.y(), height / 2); }},
+            {"okay", [&] { return shows("OKAY"); }},
+        },
+        came);
+    expectGaps(came, {{"over", "title in", 200},
+                      {"over", "rise sound", 300},
+                      {"over", "done up", 650},
+                      {"over", "swap sound", 650},
+                      {"over", "done out", 1100},
+                      {"over", "fresh in", 1350},
+                      {"over", "okay", 1350}});
+    EXPECT_FALSE(done.visible());
+
+    tapText("OKAY");
+    timeMoments(
+        {
+            {"tapped", [] { return true; }},
+            {"fresh drops", [&] { return fresh.y() > height / 2; }},
+            {"fresh gone", [&] { return near(fresh.y(), height / 2 + height); }},
+            {"ended", [&] { return gameOvers == 3; }},
+        },
+        came);
+    expectGaps(
+        came,
+        {{"tapped", "fresh drops", 200}, {"tapped", "fresh gone", 550}, {"tapped", "ended", 500}});
 }
 
 TEST_F(MissionsAfterRun, AHeldFingerHurriesThemAndNeverTheWindowsAfter) {
