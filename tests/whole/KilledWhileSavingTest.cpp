@@ -1,8 +1,5 @@
-#include "progress/MainModel.h"
-#include "support/Folders.h"
-#include "support/GameRig.h"
-#include "support/ScratchFolder.h"
 #include "whole/ChildProcess.h"
+#include "whole/GameOnDisk.h"
 
 #include <gmock/gmock.h>
 #include <sys/mman.h>
@@ -14,23 +11,10 @@ namespace qv {
 namespace {
 
 /// The real game, as far as its model, on the real disk.
-class KilledWhileSaving : public testing::Test {
+class KilledWhileSaving : public GameOnDisk {
 protected:
-    KilledWhileSaving() {
-        while (game.context() == nullptr || !game.context()->mainModel) {
-            headless.clock.advance(1);
-            runtime.runTurns();
-            runtime.advanceFrame();
-        }
-        model().saveManager.saveData();
-    }
+    KilledWhileSaving() { model().saveManager.saveData(); }
     ~KilledWhileSaving() override { munmap(coinsSaved, sizeof *coinsSaved); }
-
-    Host hostOnDisk() {
-        const Host h = headless.host();
-        return {h.clock, h.random, disk, h.pictures, h.renderer, h.audio, h.cipher, h.device, {}};
-    }
-    MainModel& model() { return *game.context()->mainModel; }
 
     void saveForEver() {
         while (true) {
@@ -47,11 +31,6 @@ protected:
         return model().player.getCoins();
     }
 
-    ScratchFolder storage;
-    DiskFiles disk{buildFolder(), storage.path};
-    HeadlessHost headless;
-    Runtime runtime{hostOnDisk(), 1280, 720};
-    Quorvel game{runtime};
     /// Shared with the children: the balance in the last save that they completed.
     std::atomic<int>* coinsSaved = static_cast<std::atomic<int>*>(mmap(
         nullptr, sizeof *coinsSaved, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));

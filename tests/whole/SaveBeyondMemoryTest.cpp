@@ -1,8 +1,5 @@
-#include "progress/MainModel.h"
-#include "support/Folders.h"
-#include "support/GameRig.h"
-#include "support/ScratchFolder.h"
 #include "whole/ChildProcess.h"
+#include "whole/GameOnDisk.h"
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -17,24 +14,13 @@ using testing::Contains;
 using testing::HasSubstr;
 
 /// The real game, as far as its model, with a save on the real disk that no phone could hold.
-class SaveBeyondMemory : public testing::Test {
+class SaveBeyondMemory : public GameOnDisk {
 protected:
     SaveBeyondMemory() {
-        while (game.context() == nullptr || !game.context()->mainModel) {
-            headless.clock.advance(1);
-            runtime.runTurns();
-            runtime.advanceFrame();
-        }
         model().player.addCoins(77);
         model().saveManager.saveData();
         headless.device.errorLines.clear();
     }
-
-    Host hostOnDisk() {
-        const Host h = headless.host();
-        return {h.clock, h.random, disk, h.pictures, h.renderer, h.audio, h.cipher, h.device, {}};
-    }
-    MainModel& model() { return *game.context()->mainModel; }
 
     /// Starts again on the file, and saves as the game does when it ends.
     void startAndExit() {
@@ -46,13 +32,6 @@ protected:
     std::uintmax_t sizeAside() const {
         return std::filesystem::file_size(savePath + ".unreadable-1");
     }
-
-    ScratchFolder storage;
-    DiskFiles disk{buildFolder(), storage.path};
-    const std::string savePath = disk.storagePath(SaveManager::FILE_NAME);
-    HeadlessHost headless;
-    Runtime runtime{hostOnDisk(), 1280, 720};
-    Quorvel game{runtime};
 };
 
 TEST_F(SaveBeyondMemory, ASparseFileOfSixtyFourGibibytesIsSetAsideUnread) {
