@@ -1,9 +1,15 @@
+#include "app/assets/ImageScaled.h"
+#include "app/content/ContentAnimations.h"
 #include "app/content/ContentAssets.h"
 #include "app/content/ContentObstacles.h"
+#include "app/content/ContentWorldElements.h"
+#include "platform/display/FrameClip.h"
 #include "progress/MainModel.h"
 #include "run/pursuers/NpcCollection.h"
 #include "run/pursuers/NpcSecondaryState.h"
 #include "view/WorldViewTest.h"
+#include "view/elements/FrameClipAnim.h"
+#include "view/elements/WorldAssetViewScaled.h"
 #include "view/elements/WorldElementsGenerator.h"
 #include "view/layers/BlockView.h"
 #include "world/obstacles/Obstacles.h"
@@ -110,6 +116,164 @@ TEST_F(Scenery, TheRecordIsMarkedOnceEvenWhereNothingGrows) {
     EXPECT_EQ(marker.size(), 2U);
     EXPECT_THAT(shownTexts(*ground().frontLayer), ElementsAre("300M"));
     EXPECT_EQ(decorate(FLAT).size(), 1U) << "only the label, which lasts for the run";
+}
+
+/// Pictures of the world as its content describes them, placed by hand.
+class WorldPictures : public WorldViewTest {
+protected:
+    void SetUp() override {
+        boot(veteran());
+        takeOver();
+    }
+
+    /// A shipped picture with a pivot and a size of its own.
+    const WorldPicture& shippedPicture() {
+        for (const WorldElementEntry& element : c().cnt->cntWorldElements->elements) {
+            for (const auto* part : {&element.rear, &element.mid, &element.front}) {
+                if (*part && (*part)->sc != 1 && (*part)->pX != 0 && (*part)->pY != 0) {
+                    return **part;
+                }
+            }
+        }
+        throw std::logic_error("no picture has a pivot and a size");
+    }
+
+    /// The pictures that these descriptions of a worldElements.json read to.
+    std::vector<WorldPicture> read(const std::string& parts) {
+        host.files.overlay("content/fixture.json", R"({"elements": [)" + parts + "]}");
+        ContentWorldElements reader(c(), "content/fixture.json");
+        reader.load([] {});
+        driver().settle();
+        std::vector<WorldPicture> pictures;
+        for (const WorldElementEntry& element : reader.elements) {
+            pictures.push_back(*element.mid);
+        }
+        return pictures;
+    }
+};
+
+TEST_F(WorldPictures, SceneryGrowsAndSinksByChanceWithinItsDescriptionsRanges) {
+    const std::string tex = shippedPicture().tex;
+    const std::vector<WorldPicture> pictures =
+        read(R"({"id": "plain", "mid": {"tex": ")" + tex + R"("}},
+                {"id": "big", "mid": {"tex": ")" +
+             tex + R"(", "big": 1}},
+                {"id": "tuned", "mid": {"tex": ")" +
+             tex +
+             R"(", "sc": 2, "rScaleRange": 0.2, "yOff": -30, "yOffRange": 10}},
+                {"id": "steady", "mid": {"tex": ")" +
+             tex + R"(", "rScaleRange": 0, "yOff": 12, "yOffRange": 0}})");
+    struct Case {
+        double scaleRange;
+        double lowestOffset;
+        double highestOffset;
+    };
+    const Case cases[] = {{0.5, -25, 25}, {0.3, -25, 25}, {0.2, -35, -25}, {0, 12, 12}};
+    ASSERT_EQ(pictures.size(), std::size(cases));
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const WorldPicture& description = pictures[i];
+        WorldAssetViewScaled picture("scenery", c(), description);
+        const ImageScaled plain(c(), tex);
+        for (const double draw : {0.0, 0.5, 1.0}) {
+            host.random.fixed = draw;
+            picture.init(500, 800, 30);
+            const double size = picture.scaleX() / plain.scaleX() / description.sc;
+            EXPECT_NEAR(size, 1 + (draw - 0.5) * cases[i].scaleRange, 1e-9) << i << " " << draw;
+            EXPECT_NEAR(picture.scaleY(), picture.scaleX(), 1e-9) << i;
+            const double offset =
+                cases[i].lowestOffset + draw * (cases[i].highestOffset - cases[i].lowestOffset);
+            EXPECT_NEAR(picture.y() - 800, offset, 1e-9) << i << " " << draw;
+            EXPECT_NEAR(picture.rotation(), PI / 6, 1e-12) << i;
+        }
+    }
+}
+
+TEST_F(WorldPictures, AFixedPictureHasItsDescriptionsSizePivotAndAngle) {
+    const WorldPicture& description = shippedPicture();
+    WorldAssetViewScaled picture("scenery", c(), description);
+    const ImageScaled plain(c(), description.tex);
+    host.random.fixed = 0.9;
+    picture.init(500, 800, -45, 1.5, 0.5);
+    EXPECT_EQ(picture.position(), (Point{500, 800}));
+    EXPECT_NEAR(picture.rotation(), -PI / 4, 1e-12);
+    EXPECT_NEAR(picture.orignalRotation, -PI / 4, 1e-12);
+
+    picture.init(500, 800, 0, 1.5, 0.5);
+    const Rect box = picture.bounds();
+    EXPECT_NEAR(box.width, plain.width() * description.sc * 1.5, 1e-6);
+    EXPECT_NEAR(box.height, plain.height() * description.sc * 0.5, 1e-6);
+    // The pivot is given in pixels of the picture at full size.
+    EXPECT_NEAR(box.x, 500 - description.pX * description.sc * 1.5, 1e-6);
+    EXPECT_NEAR(box.y, 800 - description.pY * description.sc * 0.5, 1e-6);
+    EXPECT_NEAR(picture.w, box.width, 1e-9);
+    EXPECT_NEAR(picture.h, box.height, 1e-9);
+}
+
+TEST_F(WorldPictures, AHidingPlaceDancesFiveDegreesEachWayAtAThirdOfASecondUntilPlacedAgain) {
+    const WorldPicture& description = shippedPicture();
+    WorldAssetViewScaled picture("scenery", c(), description);
+    const ImageScaled plain(c(), description.tex);
+    picture.init(500, 800, 0, 1.5, 1.5);
+    picture.skewBouncingDanceAnimationStart(true);
+    // Only the making up for the atlas is left of its size.
+    EXPECT_NEAR(picture.scaleX(), plain.scaleX(), 1e-9);
+
+    constexpr double SWING = 0.33;
+    constexpr double TICK = SWING / 33;
+    const double skew = 5 * PI / 180;
+    EXPECT_NEAR(picture.skewX(), skew, 1e-9);
+    double leastHeight = INFINITY;
+    double mostHeight = 0;
+    for (int tick = 1; tick <= 66; ++tick) {
+        c().tweens.advance(TICK);
+        leastHeight = std::min(leastHeight, picture.scaleY());
+        mostHeight = std::max(mostHeight, picture.scaleY());
+        if (tick == 33) {
+            EXPECT_NEAR(picture.skewX(), -skew, 1e-6) << "one swing over";
+        }
+    }
+    EXPECT_NEAR(picture.skewX(), skew, 1e-6) << "back again";
+    EXPECT_NEAR(leastHeight, plain.scaleY(), 0.002 * plain.scaleY());
+    EXPECT_NEAR(mostHeight, 1.05 * plain.scaleY(), 0.002 * plain.scaleY());
+
+    c().tweens.advance(SWING / 2);
+    picture.init(500, 800, 0, 1, 1);
+    const double stoppedAt = picture.skewX();
+    c().tweens.advance(SWING / 3);
+    EXPECT_EQ(picture.skewX(), stoppedAt);
+}
+
+TEST_F(WorldPictures, AFireFlickersAtItsOwnPaceNearItsContentsAndOthersKeepTheirs) {
+    ContentAnimations& animations = *c().cnt->cntAnimations;
+    for (const std::string_view id : {"ognisko", "pulapka", "tornado"}) {
+        const AnimationEntry& entry = *animations.getById(id);
+        double slowest = INFINITY;
+        double fastest = 0;
+        for (const double draw : {0.0, 0.5, 0.999}) {
+            host.random.fixed = draw;
+            FrameClipAnim holder(c(), id);
+            const auto& clip = dynamic_cast<const FrameClip&>(*holder.children().front());
+            const double fps = clip.fps();
+            holder.play();
+            holder.stop();
+            holder.play();
+            EXPECT_EQ(clip.fps(), fps) << id;
+            slowest = std::min(slowest, fps);
+            fastest = std::max(fastest, fps);
+            // Its pivot, in pixels of the full-size frames, sits at its place in the holder.
+            const Rect box = clip.boundsIn(&holder);
+            EXPECT_NEAR(box.x, entry.x - entry.pX, 1e-6) << id;
+            EXPECT_NEAR(box.y, entry.y - entry.pY, 1e-6) << id;
+            EXPECT_NEAR(box.width, ImageScaled(c(), entry.frames.front()).width(), 1e-6) << id;
+        }
+        if (entry.randomFps) {
+            EXPECT_NEAR(slowest, 0.85 * entry.fps, 1e-9) << id;
+            EXPECT_NEAR(fastest, 1.15 * entry.fps, 0.001 * entry.fps) << id;
+        } else {
+            EXPECT_EQ(slowest, entry.fps) << id;
+            EXPECT_EQ(fastest, entry.fps) << id;
+        }
+    }
 }
 
 } // namespace
