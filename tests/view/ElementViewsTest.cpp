@@ -36,9 +36,9 @@ protected:
         return dynamic_cast<ObstacleView&>(*model.data.view);
     }
 
-    PlatformView& putPlatform() {
+    PlatformView& putPlatform(double x = NEAR_X) {
         const PlatformEntry* entry = c().cnt->cntPlatforms->getById("PMala");
-        PlatformElement* model = gsc().platforms->putPlatformAtPoint(entry, NEAR_X, 400, 1);
+        PlatformElement* model = gsc().platforms->putPlatformAtPoint(entry, x, 400, 1);
         ec().worldView->updateElementViews();
         return dynamic_cast<PlatformView&>(*model->data.view);
     }
@@ -85,6 +85,64 @@ TEST_F(ItemViews, ViewsLeftBehindComeBackAsNewWithTheirModelsReturned) {
     EXPECT_TRUE(trap.middleImage->visible());
     EXPECT_FALSE(trap.animation->visible());
     EXPECT_FALSE(coin.isShown());
+}
+
+TEST_F(ItemViews, AViewLeftBehindGoesOnlyOnceItsRightEdgeHasPassedTheScreensLeftEdge) {
+    begin();
+    constexpr double AT = 5000;
+    ObstacleView& trap = putObstacle("Pulapka", AT);
+    PlatformView& platform = putPlatform(AT);
+    host.random.fixed = 0; // an item at rest, at the start of its twinkle
+    CollectableView& coin = putItem("Moneta", AT);
+    const double coinWidth = coin.bounds().width;
+    host.random.fixed.reset();
+    struct Kind {
+        const char* name;
+        double rightEdge;
+        std::function<bool()> onScene;
+        double goneAt = NAN;
+    };
+    Kind kinds[] = {
+        {"obstacle", trap.middleImage->x() + trap.middleImage->w,
+         [&] { return !gsc().obstacles->obstaclesActive().empty(); }},
+        {"platform", AT + platform.middleImage->w, [&] { return !gsc().platforms->vec().empty(); }},
+        // An item stands at its centre, and its box reaches a whole size beyond.
+        {"item", AT + coinWidth, [&] { return !gsc().collectables->active().empty(); }},
+    };
+    constexpr double STEP = 2;
+    for (double left = AT - 1000; left < AT + 2000; left += STEP) {
+        ground().setX(-left);
+        ec().worldView->updateElementViews();
+        for (Kind& kind : kinds) {
+            if (std::isnan(kind.goneAt) && !kind.onScene()) {
+                kind.goneAt = left;
+            }
+        }
+    }
+    for (const Kind& kind : kinds) {
+        EXPECT_GT(kind.goneAt, kind.rightEdge) << kind.name;
+        EXPECT_LE(kind.goneAt, kind.rightEdge + STEP) << kind.name;
+    }
+}
+
+TEST_F(ItemViews, AnItemInFlightHoldsBackThoseLeftBehindAfterItUntilItArrives) {
+    begin();
+    CollectableView& flying = putItem("Moneta", 5000);
+    CollectableView& waiting = putItem("Moneta", 5100);
+    flying.grab();
+    const auto passBoth = [this] {
+        ground().setX(-1e7);
+        ec().worldView->updateElementViews();
+    };
+    passBoth();
+    EXPECT_EQ(gsc().collectables->active().size(), 2U);
+    EXPECT_EQ(flying.model->view, &flying) << "a view in flight keeps its model";
+    EXPECT_EQ(waiting.model->view, &waiting);
+
+    advance(LONGEST_FLIGHT);
+    EXPECT_EQ(ec().gameState->stats.coins, 1);
+    passBoth();
+    EXPECT_TRUE(gsc().collectables->active().empty());
 }
 
 TEST_F(ItemViews, AnItemOnItsWayToTheCounterIsNotCreditedToTheNextRun) {
