@@ -1,6 +1,8 @@
+#include "app/assets/ImageScaled.h"
 #include "app/audio/SoundsEnum.h"
 #include "app/content/Content.h"
 #include "app/content/ContentLoader.h"
+#include "app/content/ContentPowerUps.h"
 #include "app/content/NpcEntry.h"
 #include "platform/skeleton/Skeleton.h"
 #include "progress/MainModel.h"
@@ -252,6 +254,63 @@ TEST_F(CharacterViews, AMaskLostOverNoGroundStillLandsAndItemsGoOncePassed) {
     ASSERT_EQ(items.numChildren(), 2);
     EXPECT_NEAR(items.children()[0]->y(), hero().downPoints[0].y, 40);
     EXPECT_TRUE(advanceUntil([&] { return items.numChildren() == 0; }));
+}
+
+TEST_F(CharacterViews, ABananaLiesAtItsContentsSizeAndALostMaskTumblesDownShrinkingToRest) {
+    Container& items = *ground().powerUpSubLayer;
+    const PowerUpEntry& banana = *c().cnt->cntPowerUp->getByName("banana");
+    hero().throwBanana();
+    const Node& thrown = *items.children().back();
+    EXPECT_NEAR(thrown.width(), ImageScaled(c(), banana.asset).width() * banana.scale, 1e-6);
+    EXPECT_NEAR(thrown.height(), ImageScaled(c(), banana.asset).height() * banana.scale, 1e-6);
+    EXPECT_EQ(thrown.position(), (Point{hero().getXOnStage(), hero().getYOnStage()}));
+
+    host.random.fixed = 0.5;
+    hero().heightAboveGround = 700;
+    hero().maskLost();
+    host.random.fixed.reset();
+    const Node& mask = *items.children().back();
+    const Point foot = hero().downPoints[0];
+    const double head = hero().upPoints[0].y;
+    const double sunk = 0.1 * mask.height();
+    const Point rest{foot.x - 40, foot.y + 700 - sunk};
+    EXPECT_NEAR(mask.width(), 160, 1e-6);
+    EXPECT_EQ(mask.position(), (Point{rest.x - 40, head}));
+    EXPECT_NEAR(mask.rotation(), PI, 1e-9);
+    const double fall = 0.1 * std::pow(rest.y - head, 0.2);
+    // It rises a little as it starts to fall, and lands only at the end.
+    c().tweens.advance(0.25 * fall);
+    EXPECT_LT(mask.y(), head);
+    c().tweens.advance(0.7 * fall);
+    EXPECT_LT(mask.y(), rest.y - 5);
+    EXPECT_GT(mask.width(), 113);
+    c().tweens.advance(0.05 * fall);
+    EXPECT_EQ(mask.position(), rest);
+    EXPECT_NEAR(mask.width(), 112, 1e-6);
+    EXPECT_NEAR(mask.rotation(), 0, 1e-9);
+}
+
+TEST_F(CharacterViews, ItemsOnTheGroundGoWhenTheirRightEdgeOrAMasksHalfWidthMoreHasPassed) {
+    PowerUpSubLayer& items = *ground().powerUpSubLayer;
+    hero().heightAboveGround = 0;
+    hero().maskLost();
+    c().tweens.advance(1);
+    hero().throwBanana();
+    const auto mask = items.children()[0];
+    const auto banana = items.children()[1];
+    // The mask is placed by its centre, the banana by its left edge.
+    const double maskGoes = mask->bounds().right() + 0.5 * mask->width();
+    const double bananaGoes = banana->bounds().right();
+    ASSERT_LT(bananaGoes, maskGoes);
+    items.update(bananaGoes - 1);
+    EXPECT_EQ(items.numChildren(), 2);
+    items.update(bananaGoes + 1);
+    EXPECT_EQ(items.childIndex(*mask), 0U);
+    EXPECT_EQ(items.numChildren(), 1);
+    items.update(maskGoes - 1);
+    EXPECT_EQ(items.numChildren(), 1);
+    items.update(maskGoes + 1);
+    EXPECT_EQ(items.numChildren(), 0);
 }
 
 } // namespace
