@@ -224,6 +224,57 @@ TEST_F(CameraWork, SunRaysHangInARowAheadAndGoAtTheFirstCheckAfterTheViewPassesT
     }
 }
 
+TEST_F(CameraWork, EachRaysLengthBreadthTiltPlaceAndPulseSpanTheirWholeRanges) {
+    putFootAt(2000, SURFACE);
+    showFrames(SETTLED);
+    const Texture& texture = c().assets->getScaledTexture("par_ray");
+    // The rays draw their looks once for the application, so a set of rays made at either end
+    // of the random draws shows the ranges whole.
+    for (const double r : {0.0, 1.0}) {
+        SCOPED_TRACE(r);
+        host.random.fixed = r;
+        EffectsSunRays rays(c(), ground());
+        rays.init();
+        host.random.fixed.reset();
+        const auto& onTop = ground().frontLayer->children();
+        ASSERT_GE(onTop.size(), 6U);
+        const double base = 0.02 + 0.15 * r;
+        const double swing = 1.5 + 2 * r;
+        std::vector<Image*> laid;
+        for (std::size_t i = 0; i < 6; ++i) {
+            auto& ray = dynamic_cast<Image&>(*onTop[onTop.size() - 6 + i]);
+            laid.push_back(&ray);
+            EXPECT_EQ(ray.texture(), texture);
+            EXPECT_NEAR(ray.scaleX() * texture.width(), 2300 + 500 * r, 1e-6) << i;
+            EXPECT_NEAR(ray.scaleY() * texture.height(), 50 + 120 * r, 1e-6) << i;
+            EXPECT_NEAR(ray.pivotX(), 0.95 * texture.width(), 1e-9) << i;
+            EXPECT_NEAR(ray.pivotY(), 0.5 * texture.height(), 1e-9) << i;
+            EXPECT_NEAR(ray.rotation(), -PI * (0.3 + 0.01 * r), 1e-9) << i;
+            EXPECT_NEAR(ray.x() - ground().leftEdge(),
+                        1650 + 60.0 * static_cast<double>(i) + 30 * r, 1e-6)
+                << i;
+            // Each starts at the point of its rise that the draw gives.
+            EXPECT_NEAR(ray.alpha(), base + 0.25 * r, 1e-9) << i;
+        }
+        // Eased in and out: a sixteenth of the way a quarter of the time on, half way at half.
+        c().tweens.advance(swing / 4);
+        for (const Image* ray : laid) {
+            EXPECT_NEAR(ray->alpha(), base + 0.25 * std::abs(r - 0.0625), 1e-6) << "a quarter";
+        }
+        c().tweens.advance(swing / 4);
+        for (const Image* ray : laid) {
+            EXPECT_NEAR(ray->alpha(), base + 0.125, 1e-6) << "half way";
+        }
+        c().tweens.advance(swing / 2);
+        for (const Image* ray : laid) {
+            EXPECT_NEAR(ray->alpha(), base + 0.25 * (1 - r), 1e-6) << "a swing on";
+        }
+        for (Image* ray : laid) {
+            ray->removeFromParent();
+        }
+    }
+}
+
 TEST_F(CameraWork, AStallOfAMinuteDoesNotOvershootTheZoom) {
     showFrames(10, 150);
     EXPECT_NEAR(zoom(), 1, 0.01);
