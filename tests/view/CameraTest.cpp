@@ -7,6 +7,7 @@
 #include "run/pursuers/NpcPrimaryState.h"
 #include "view/WorldViewTest.h"
 #include "view/effects/EffectsSunRays.h"
+#include "world/ground/BlockGroundElement.h"
 
 #include <array>
 
@@ -74,6 +75,28 @@ TEST_F(CameraWork, FramesTheHeroByItsHeightAndSpeed) {
         EXPECT_NEAR(zoom(), shot.zoom, 0.001);
         EXPECT_NEAR(area().y, shot.focus - 1300, 1);
         EXPECT_NEAR(area().x, hero().x - 0.16875 * 2730, 1);
+    }
+}
+
+TEST_F(CameraWork, LooksAtTheGround925UnitsAheadOfTheHero) {
+    // The ground steps 400 down at the first block from x 5000 on.
+    constexpr double STEP = 400;
+    double stepAt = NAN;
+    for (BlockGroundElement* block : gsc().blocks->blocks) {
+        if (block->x >= 5000) {
+            stepAt = std::isnan(stepAt) ? block->x : stepAt;
+            block->y += STEP;
+            block->rect.y += STEP;
+        }
+    }
+    ASSERT_FALSE(std::isnan(stepAt));
+    for (const double beyond : {-20.0, 20.0}) {
+        SCOPED_TRACE(beyond);
+        const double heroX = stepAt - 925 + beyond;
+        putFootAt(heroX + hero().downOffsets.front().x, SURFACE);
+        ASSERT_EQ(hero().x, heroX);
+        showFrames(SETTLED);
+        EXPECT_NEAR(area().y, SURFACE + (beyond > 0 ? STEP : 0) - 1300, 1);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "world/tutorial/Tutorial.h"
 
+#include "app/layouts/LayoutsManager.h"
 #include "engine/Engine.h"
 #include "progress/MainModel.h"
 #include "run/GameState.h"
@@ -8,6 +9,7 @@
 #include "run/pursuers/NpcCollection.h"
 #include "support/ContentPatch.h"
 #include "support/GameTest.h"
+#include "view/Camera.h"
 #include "view/WorldView.h"
 #include "view/layers/GroundLayer.h"
 #include <algorithm>
@@ -166,6 +168,21 @@ TEST_F(GuidedRun, HintsFollowTheStopAndTheTapsAfterTheirDelays) {
     EXPECT_NEAR(delayUntil(secondHint), 300, 20);
     tap();
     EXPECT_NEAR(delayUntil(firstLesson), 500, 20);
+}
+
+TEST_F(GuidedRun, TheViewTurnsBackToShowTheWomanATenthOfAScreenIn) {
+    boot();
+    startRun();
+    // The hero stops and turns round to the woman, who is then still coming up from behind.
+    ASSERT_TRUE(
+        advanceUntil([&] { return ec().gameState->stats.distance >= 8 && gsc().hero->vx == 0; }));
+    const double womanAtTheTurn = gsc().npcs->primaryNpc->x;
+    waitFor(FIRST_HINT);
+    advance(5000);
+    // The run's view keeps the hero 0.16875 of a screen from its left edge; now it is where the
+    // woman stood, a tenth of a screen further in.
+    EXPECT_NEAR(ec().camera->getVisibleArea().x,
+                womanAtTheTurn + (0.1 - 0.16875) * c().layouts->stageWidth(), 5);
 }
 
 TEST_F(GuidedRun, EarlyTapsDoNothingAndAQuickDoubleTapLeavesNoHintBehind) {
