@@ -7,6 +7,7 @@
 #include "progress/MainModel.h"
 #include "run/pursuers/NpcCollection.h"
 #include "run/pursuers/NpcSecondaryState.h"
+#include "ui/labels/LabelAloneComp.h"
 #include "view/WorldViewTest.h"
 #include "view/elements/FrameClipAnim.h"
 #include "view/elements/WorldAssetViewScaled.h"
@@ -116,6 +117,69 @@ TEST_F(Scenery, TheRecordIsMarkedOnceEvenWhereNothingGrows) {
     EXPECT_EQ(marker.size(), 2U);
     EXPECT_THAT(shownTexts(*ground().frontLayer), ElementsAre("300M"));
     EXPECT_EQ(decorate(FLAT).size(), 1U) << "only the label, which lasts for the run";
+}
+
+TEST_F(Scenery, ABushKeepsOffNarrowSlotsAndBansFallsForFiveBlocks) {
+    beginWith("Krzak1");
+    gsc().blocks->dontAllowFallBlocksForNumSegments = 0;
+    EXPECT_THAT(decorate(BROW), IsEmpty()) << "its slots are narrow";
+    EXPECT_EQ(gsc().blocks->dontAllowFallBlocksForNumSegments, 0);
+    EXPECT_EQ(decorate(FLAT).size(), 3U);
+    EXPECT_EQ(gsc().blocks->dontAllowFallBlocksForNumSegments, 5);
+}
+
+TEST_F(Scenery, SceneryGoesOnceItsRightEdgeHasPassedTheScreensLeftEdge) {
+    beginWith("Trawa1");
+    const std::vector<Node*> grass = decorate(FLAT);
+    ASSERT_FALSE(grass.empty());
+    // The pictures of the first slot, of which the one reaching furthest right goes last.
+    const Node* widest = nullptr;
+    for (const Node* picture : grass) {
+        if (picture->x() == grass.front()->x() &&
+            (!widest || picture->x() + picture->width() > widest->x() + widest->width())) {
+            widest = picture;
+        }
+    }
+    const double rightEdge = widest->x() + widest->width();
+    // A block further on, with nothing to grow, only clears what lies behind.
+    generator().setDensity(0);
+    NumberGenerator draws(host.random);
+    BlockView next(c(), *c().cnt->cntAssets->groundById(FLAT), draws);
+    next.setPosition(2 * BLOCK_X, 0);
+    ground().setX(-(rightEdge - 1));
+    generator().process(next);
+    EXPECT_NE(widest->parent(), nullptr);
+    ground().setX(-(rightEdge + 1));
+    generator().process(next);
+    EXPECT_EQ(widest->parent(), nullptr);
+}
+
+TEST_F(Scenery, TheRecordMarkerStandsOnItsSlotWithTheDistanceTiltedOnItsBoard) {
+    beginWith("Trawa1");
+    player().statistics.setIntValue(PlayerStatsTypes::RUN_BEST_DIST, 300);
+    c().engine->init();
+    ec().gameState->stats.currDistance(290 * 333);
+    const std::vector<Node*> marker = decorate(FLAT);
+    ASSERT_EQ(marker.size(), 2U);
+    const GroundSlot& slot = c().cnt->cntAssets->slotsOf(FLAT).front();
+    const Point standsAt{BLOCK_X + slot.x, slot.y - 8};
+    const auto picture = std::ranges::find_if(
+        marker, [](Node* node) { return dynamic_cast<WorldAssetViewScaled*>(node) != nullptr; });
+    ASSERT_NE(picture, marker.end());
+    EXPECT_EQ((*picture)->position(), standsAt);
+    EXPECT_NEAR((*picture)->rotation(), slot.rotation * PI / 180, 1e-9);
+    const WorldPicture& board = *c().cnt->cntWorldElements->getObjectById("MartwyKurczak")->front;
+    EXPECT_NEAR((*picture)->scaleX(), board.sc / board.atlasScale, 1e-9) << "no random size";
+
+    Node* holder = *picture == marker[0] ? marker[1] : marker[0];
+    ASSERT_NE(holder->asContainer(), nullptr);
+    EXPECT_EQ(holder->position(), standsAt);
+    EXPECT_NEAR(holder->rotation(), (slot.rotation - 3.3) * PI / 180, 1e-9);
+    const Node& label = *holder->asContainer()->children().front();
+    const LabelAloneComp plain(c(), "300M");
+    EXPECT_NEAR(label.scaleX(), 0.65 * plain.scaleX(), 1e-9);
+    EXPECT_NEAR(label.x(), 5, 1e-9);
+    EXPECT_NEAR(label.y(), label.height() / 2 - 150, 1e-9);
 }
 
 /// Pictures of the world as its content describes them, placed by hand.
