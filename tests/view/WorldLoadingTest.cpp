@@ -35,6 +35,25 @@ TEST_F(WorldLoading, AMissingAtlasFolderIsLogged) {
     EXPECT_THAT(takeErrors(), Contains(HasSubstr("No texture atlas found")));
 }
 
+TEST_F(WorldLoading, APictureInNoAtlasIsNamedOnceForTheLastOfThemAndTheWorldStillLoads) {
+    patchEntry(host, "worldElements.json", "elements", "Krzak1",
+               R"({"front": {"tex": "nowhere_1"}})");
+    patchEntry(host, "worldElements.json", "elements", "Trawa1",
+               R"({"mid": {"tex": "nowhere_2"}})");
+    boot();
+    EXPECT_NE(ec().worldView, nullptr);
+    const std::vector<std::string> logged = takeErrors();
+    EXPECT_THAT(logged, Contains(HasSubstr("One of world element that is given in content in not "
+                                           "defined in any atlas: nowhere_1")));
+    EXPECT_EQ(std::ranges::count_if(logged,
+                                    [](const std::string& line) {
+                                        return line.find("One of world element") !=
+                                               std::string::npos;
+                                    }),
+              1);
+    EXPECT_EQ(c().cnt->cntWorldElements->getObjectById("Krzak1")->front->atlas, "");
+}
+
 TEST_F(WorldLoading, ElementsWithoutAPictureOrWithATakenIdAreRefused) {
     boot();
     host.files.overlay("content/fixture.json", R"({"elements": ["TREES",
