@@ -1,7 +1,11 @@
 #include "app/assets/Assets.h"
+#include "app/assets/Resources.h"
+#include "app/content/WorldContent.h"
+#include "app/layouts/LayoutsManager.h"
 #include "platform/display/Image.h"
 #include "platform/display/TiledImage.h"
 #include "platform/host/Renderer.h"
+#include "run/GameState.h"
 #include "run/Physics.h"
 #include "run/pursuers/NpcCollection.h"
 #include "run/pursuers/NpcPrimaryState.h"
@@ -53,6 +57,26 @@ TEST_F(CameraWork, TheMountainsFollowATwelfthAcrossAndASixtiethUpAndNeverBareThe
 
     ec().worldView->scrollTo(0, -1e7);
     EXPECT_NEAR(range.y() - up, 10, 1e-9) << "a move that would bare the bottom is not made";
+}
+
+TEST_F(CameraWork, TheMountainsStartAtTheWorldsHeightAsHalfAScreenRepeatedWithoutTheirClearTop) {
+    c().engine->init();
+    const std::vector<TiledImage*> bands = nodesOfType<TiledImage>(*ec().worldView);
+    ASSERT_FALSE(bands.empty());
+    const Node& range = *bands.front()->parent();
+    // Laid at the world's height, then moved a sixtieth of the start view's lift.
+    EXPECT_NEAR(range.y(), ec().gameState->world.startBackgroundY + 1000.0 / 60, 1e-6);
+
+    const Texture picture = c().staticData->getResourceTexture("back_100");
+    double top = INFINITY;
+    double bottom = -INFINITY;
+    for (const TiledImage* band : bands) {
+        EXPECT_NEAR(band->localBounds().width, c().layouts->stageWidth() / 2, 1e-9);
+        top = std::min(top, band->y());
+        bottom = std::max(bottom, band->y() + band->localBounds().height);
+    }
+    EXPECT_NEAR(top, 0, 1e-9);
+    EXPECT_NEAR(bottom, picture.height() * (1 - 250.0 / 1024), 1e-6);
 }
 
 TEST_F(CameraWork, FramesTheHeroByItsHeightAndSpeed) {
