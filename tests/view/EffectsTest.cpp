@@ -7,6 +7,7 @@
 #include "run/ports/DustPort.h"
 #include "run/ports/WorldViewPort.h"
 #include "support/CourseTest.h"
+#include "support/Scene.h"
 #include "view/WorldView.h"
 #include "view/characters/HeroSubLayer.h"
 #include "view/effects/AirParticle.h"
@@ -50,6 +51,12 @@ protected:
     template <class Kind>
     auto showing() {
         return std::ranges::count_if(nodesOfType<Kind>(ground()), &Node::visible);
+    }
+
+    /// Those of them that are drawn in this sublayer.
+    template <class Kind>
+    auto showingIn(Node& layer) {
+        return std::ranges::count_if(nodesOfType<Kind>(layer), &Node::visible);
     }
 
     /// Hangs an item in the hero's way and waits for the burst of its grab.
@@ -229,6 +236,10 @@ TEST_F(Effects, ADoubleJumpPushesOffAGlowAndAFanThatBothFade) {
     advance(50);
     EXPECT_EQ(showing<GlowOvalParticle>(), 1);
     EXPECT_GE(showing<SparkDirectionalParticle>(), 4);
+    // The glow under the hero, the fan over everything but the items on the ground.
+    EXPECT_EQ(showingIn<GlowOvalParticle>(*ground().effectsLayer), 1);
+    EXPECT_EQ(showingIn<SparkDirectionalParticle>(*ground().effectsFrontLayer),
+              showing<SparkDirectionalParticle>());
     advance(700);
     EXPECT_EQ(showing<SparkParticle>(), 0);
 }
@@ -282,6 +293,8 @@ TEST_F(GrabFeedback, APowerUpSparksMoreThanAnyOtherGrabAndGlows) {
         EXPECT_GE(sparks, powerUp ? 14 : 4);
         EXPECT_LE(sparks, powerUp ? 16 : 6);
         EXPECT_EQ(showing<SparkGlowParticle>(), powerUp ? 1 : 0);
+        EXPECT_EQ(showingIn<SparkGlowParticle>(*ground().effectsLayer), powerUp ? 1 : 0);
+        EXPECT_EQ(showingIn<SparkCollectablesParticle>(*ground().effectsFrontLayer), sparks);
     }
 }
 
@@ -331,6 +344,7 @@ TEST_F(GrabFeedback, EachKindOfItemIsNamedAsItIsGrabbed) {
         driver().advanceFrames();
         if (*label != 0) {
             EXPECT_TRUE(shows(label));
+            EXPECT_THAT(shownTexts(*ground().effectsFrontLayer), testing::Contains(label));
         } else {
             EXPECT_EQ(showing<LabelParticle>(), 0);
         }
