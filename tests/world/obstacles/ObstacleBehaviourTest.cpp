@@ -1,4 +1,6 @@
 #include "app/content/RunTuning.h"
+#include "run/ports/DustPort.h"
+#include "run/ports/WorldViewPort.h"
 #include "world/obstacles/ObstacleViewPort.h"
 
 #include "ObstacleCourse.h"
@@ -16,6 +18,46 @@ struct WatchedObstacleView final : ObstacleViewPort {
     double turn = 0;
     bool imageShown = true;
     bool playing = false;
+};
+
+/// Keeps each dark smoke that the run asks of the drawn world, with the clock's time, and passes
+/// everything on. It stands in for the drawn world while it lives.
+class SmokeRecorder final : public WorldViewPort, public DustPort {
+public:
+    struct Puff {
+        Millis time;
+        Point at;
+        bool big;
+    };
+
+    SmokeRecorder(WorldViewPort*& port, const Clock& clock)
+        : port_(port), world_(*port), clock_(clock) {
+        port_ = this;
+    }
+    ~SmokeRecorder() override { port_ = &world_; }
+    SmokeRecorder(const SmokeRecorder&) = delete;
+    SmokeRecorder& operator=(const SmokeRecorder&) = delete;
+
+    DustPort& dust() override { return *this; }
+    SceneryPort& scenery() override { return world_.scenery(); }
+    void updateElementViews() override { world_.updateElementViews(); }
+    void surfaceHitAt(double x, double y, double scale) override {
+        world_.dust().surfaceHitAt(x, y, scale);
+    }
+    void putGreenGrenadeSmogAt(double x, double y) override {
+        world_.dust().putGreenGrenadeSmogAt(x, y);
+    }
+    void putDarkSmogAt(double x, double y, bool big) override {
+        puffs.push_back({clock_.millis(), {x, y}, big});
+        world_.dust().putDarkSmogAt(x, y, big);
+    }
+
+    std::vector<Puff> puffs;
+
+private:
+    WorldViewPort*& port_;
+    WorldViewPort& world_;
+    const Clock& clock_;
 };
 
 class ObstacleBehaviour : public ObstacleCourse {
@@ -188,6 +230,36 @@ TEST_F(ObstacleBehaviour, FireSlowsTheHeroToAStopAndNothingElseGetsIt) {
     EXPECT_EQ(hero().vx, 0);
     EXPECT_EQ(stats().trapsTriggered, 0);
     waitFor("GAME RESULTS");
+}
+
+TEST_F(ObstacleBehaviour, FireBillowsAtItsSeatThenSmokesSmallerFromTheHeroEvery90Ms) {
+    bootAndRun();
+    SmokeRecorder smoke(ec().worldViewPort, host.clock);
+    // Just under the chance of a smoke at each turn.
+    host.random.fixed = 0.79;
+    const ObstacleElement& fire = put("Ognisko", 300);
+    ASSERT_TRUE(reaches(FSM::IN_FIRE));
+    advance(500);
+    host.random.fixed.reset();
+    ASSERT_GE(smoke.puffs.size(), 5U);
+    EXPECT_TRUE(smoke.puffs[0].big);
+    EXPECT_EQ(smoke.puffs[0].at, (Point{fire.x, fire.y}));
+    for (std::size_t i = 1; i < smoke.puffs.size(); ++i) {
+        EXPECT_FALSE(smoke.puffs[i].big) << i;
+        EXPECT_EQ(smoke.puffs[i].time - smoke.puffs[i - 1].time, i == 1 ? 100 : 90) << i;
+    }
+
+    host.random.fixed = 0.81;
+    const std::size_t before = smoke.puffs.size();
+    advance(500);
+    host.random.fixed.reset();
+    EXPECT_EQ(smoke.puffs.size(), before) << "none at a draw over the chance";
+
+    // The hero stands still by now, in the smoke.
+    advance(1000);
+    ASSERT_GT(smoke.puffs.size(), before);
+    EXPECT_NEAR(smoke.puffs.back().at.x, hero().getSimpleCollisionPointX(), 1);
+    EXPECT_NEAR(smoke.puffs.back().at.y, hero().getSimpleCollisionPointY(), 1);
 }
 
 TEST_F(ObstacleBehaviour, NoListenerTimerOrFadeReachesIntoTheNextRun) {
