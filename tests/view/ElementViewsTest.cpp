@@ -2,6 +2,7 @@
 #include "app/content/CollectableEntry.h"
 #include "app/content/ContentObjectsJson.h"
 #include "app/content/ContentObstacles.h"
+#include "app/content/ContentWorldElements.h"
 #include "run/GameState.h"
 #include "run/buses/Mediator.h"
 #include "view/WorldViewTest.h"
@@ -143,6 +144,35 @@ TEST_F(ItemViews, AnItemInFlightHoldsBackThoseLeftBehindAfterItUntilItArrives) {
     EXPECT_EQ(ec().gameState->stats.coins, 1);
     passBoth();
     EXPECT_TRUE(gsc().collectables->active().empty());
+}
+
+TEST_F(ItemViews, EachPartOfAnObstacleOrAPlatformIsDrawnInItsOwnSublayer) {
+    begin();
+    const auto layerNamed = [this](SceneryLayer layer) {
+        switch (layer) {
+        case SceneryLayer::Rear:
+            return ground().rearLayer.get();
+        case SceneryLayer::Middle:
+            return ground().middleLayer.get();
+        case SceneryLayer::Front:
+            break;
+        }
+        return ground().frontLayer.get();
+    };
+    const ObstacleView& branch = putObstacle("Konar");
+    ASSERT_TRUE(branch.frontImage);
+    EXPECT_EQ(branch.middleImage->parent(), ground().obstaclesLayer.get());
+    EXPECT_EQ(branch.frontImage->parent(), ground().frontLayer.get());
+
+    for (const char* id : {"Pulapka", "Ognisko"}) {
+        SCOPED_TRACE(id);
+        const ObstacleView& view = putObstacle(id, NEAR_X + 1000);
+        const WorldElementEntry& element = *c().cnt->cntWorldElements->getObjectById(id);
+        ASSERT_TRUE(view.animation);
+        EXPECT_EQ(view.middleImage->parent(), ground().obstaclesLayer.get());
+        EXPECT_EQ(view.animation->parent(), layerNamed(element.anim->layer));
+    }
+    EXPECT_EQ(putPlatform().middleImage->parent(), ground().platformLayer.get());
 }
 
 TEST_F(ItemViews, AnItemOnItsWayToTheCounterIsNotCreditedToTheNextRun) {
