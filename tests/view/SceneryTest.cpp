@@ -100,6 +100,10 @@ TEST_F(Scenery, TheFoxHidesInADancingBushClearOfObstacles) {
     ASSERT_EQ(gsc().npcs->activeNpcs.size(), 1U);
     const CharacterState& fox = *gsc().npcs->activeNpcs.front();
     EXPECT_NEAR(fox.x + fox.downOffsets[0].x, bushes[2]->x(), 1);
+    // It leaps out from among the leaves, a quarter of the bush's size up and in.
+    const auto& bush = dynamic_cast<const WorldAssetViewScaled&>(*bushes[2]);
+    EXPECT_NEAR(fox.animX, bush.w / 4 + 25, 1e-9);
+    EXPECT_NEAR(fox.animY, -bush.h / 4, 1e-9);
     EXPECT_EQ(bushes[0]->skewX(), 0);
     EXPECT_NE(bushes[2]->skewX(), 0);
 }
