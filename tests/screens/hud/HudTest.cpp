@@ -1,9 +1,12 @@
+#include "app/assets/Assets.h"
 #include "app/content/ContentPowerUps.h"
 #include "app/content/DefaultValues.h"
 #include "app/content/MissionEntry.h"
 #include "app/layouts/LayoutsManager.h"
+#include "platform/display/ColorMatrixFilter.h"
 #include "platform/text/TextField.h"
 #include "progress/Player.h"
+#include "run/hero/HeroState.h"
 #include "run/powerups/PowerUp.h"
 #include "screens/WindowsManager.h"
 #include "screens/hud/HeaderAndBottomHud.h"
@@ -90,6 +93,8 @@ TEST_F(Hud, TheGaugesShowTheWomansLeadAndTheEnergyInTheContentsMeasures) {
     ASSERT_NE(marker, nullptr) << "the mark of enough energy to fly";
     EXPECT_NEAR(marker->x() / width, tuning().heroFlyingAvailableAtEnergy / tuning().heroMaxEnergy,
                 1e-6);
+    const double height = pictures(UiTexturesEnum::HUD_ENERGY_BAR_BACK).at(0)->height();
+    EXPECT_NEAR(marker->y(), 0.374 * height, 1e-6) << "its foot a little above the bar's middle";
 }
 
 TEST_F(Hud, ACounterPunchesWhenItsValueChangesAndSettlesInATenth) {
@@ -107,9 +112,55 @@ TEST_F(Hud, ACounterPunchesWhenItsValueChangesAndSettlesInATenth) {
     // The same value again is no news.
     driver().advanceFrames(3);
     EXPECT_EQ(number.scaleX(), 1);
+    // The number swells about a point 13 up and left of its place, and settles with it.
+    const Point settled = number.position();
     stats().coins = 6;
     driver().advanceFrames();
     EXPECT_GT(number.scaleX(), 1.1);
+    const double swell = (number.scaleX() - 1) / (1.22 - 1);
+    EXPECT_NEAR(settled.x - number.x(), 13 * swell, 1e-6);
+    EXPECT_NEAR(settled.y - number.y(), 13 * swell, 1e-6);
+}
+
+TEST_F(Hud, TheMetreSignFollowsTheDistanceTwoUnitsAfterItsLastDigit) {
+    runAt(10);
+    driver().back(); // the run holds still, and the gauges go on showing it
+    advance(500);
+    const Node& sign = *pictures(UiTexturesEnum::DISTANCE_M).at(0);
+    // Each a digit longer than the last, which is when the sign moves.
+    for (const int metres : {123456, 1234567}) {
+        stats().distance = metres;
+        driver().advanceFrames();
+        const std::vector<TextField*> distance = nodesOfType<TextField>(*sign.parent());
+        ASSERT_EQ(distance.size(), 1U);
+        const TextField& text = *distance[0];
+        EXPECT_NEAR(sign.x(), text.x() + text.textBounds().width + 2, 1e-6) << text.text();
+        EXPECT_NEAR(sign.y() + sign.height(), text.y() + text.height() - 10, 1e-6);
+    }
+}
+
+TEST_F(Hud, AFlyUpOnAnEmptyTankFlashesTheBarTwiceAndAnotherStartsTheFlashesAgain) {
+    runAt(10);
+    const Node& back = *pictures(UiTexturesEnum::HUD_ENERGY_BAR_BACK).at(0);
+    const auto flashesOver = [&](Millis time) {
+        int flashes = 0;
+        double last = 0;
+        bool rising = false;
+        const Millis start = host.clock.millis();
+        while (host.clock.millis() - start < time) {
+            driver().advanceFrames();
+            const double shown = back.filter() ? back.filter()->rows()[0][3] : 0;
+            flashes += rising && shown < last;
+            rising = shown > last;
+            last = shown;
+        }
+        return flashes;
+    };
+    hero().dispatch(HeroState::EVENT_BLINK);
+    EXPECT_EQ(flashesOver(400), 1);
+    hero().dispatch(HeroState::EVENT_BLINK);
+    EXPECT_EQ(flashesOver(2000), 2);
+    EXPECT_NEAR(back.filter() ? back.filter()->rows()[0][3] : 0, 0, 1e-9) << "at rest again";
 }
 
 TEST_F(Hud, TheShieldShowsBlinkingOverTheEnergyBarWhileItLasts) {
@@ -135,6 +186,17 @@ TEST_F(Hud, PowerUpIconsQueueUpLeftOfTheBarInTheOrderTheyCame) {
     const Node& worm = *iconsOf(PowerUp::WORM_ID).at(0);
     EXPECT_EQ(iconsOf(PowerUp::MAGNET_ID).at(0)->x(), 0);
     EXPECT_LT(worm.x(), 0);
+    // The row starts 10 left of the mark that tells the hero can take off.
+    Node& bar = *nodesOfType<EnergyProgressBar>(hud()).at(0);
+    double flyReadyLeft = 0;
+    const Texture flyReady =
+        c().assets->getScaledTexture(UiTexturesEnum::ENBAR_QUORVEL_STATE_INDICATOR);
+    for (const Image* mark : nodesOfType<Image>(bar)) {
+        if (mark->texture() == flyReady) {
+            flyReadyLeft = std::min(flyReadyLeft, mark->boundsIn(&bar).left());
+        }
+    }
+    EXPECT_NEAR(iconsOf(PowerUp::MAGNET_ID).at(0)->boundsIn(&bar).right(), flyReadyLeft - 10, 1e-6);
 
     params.magnetDistance = 0;
     driver().advanceFrames();
