@@ -37,6 +37,8 @@ TEST_F(InformationWindows, TheProfileShowsFreshValuesAndScrollsToItsLastColumn) 
     const std::string current = "CURRENT EXP: " + std::to_string(player().exp);
     EXPECT_THAT(texts(), testing::IsSupersetOf(std::vector<std::string>{
                              "LEVEL 50", current, "YOUR COINS: 1234", "TOTAL JUMPS: 0 JUMPS"}));
+    EXPECT_THAT(texts(), testing::IsSupersetOf({"MY PROFILE", "YOUR PROGRESS", "INVENTORY",
+                                                "ACHIEVEMENTS", "YOUR TOTALS & BESTS"}));
     // There is no next level to name, and the coins close the gap.
     EXPECT_THAT(texts(), testing::Not(testing::Contains(testing::StartsWith("NEXT LEVEL AT"))));
     const Rect exp = shownWithText(driver().stage(), current).at(0)->boundsIn(nullptr);
@@ -174,6 +176,22 @@ TEST_F(InformationWindows, MissionProgressIsCutToAWholePercentageAndSurvivesNoMi
     EXPECT_TRUE(shows("TOTAL PROGRESS: 0/0 (0%)"));
 }
 
+TEST_F(InformationWindows, TheCreditsListEachGroupsLinesEvenlyUnderItsGoldenHeading) {
+    boot(veteran());
+    openFromMenu("CREDITS");
+    const auto line = [&](std::string_view text) -> const TextField& {
+        return *dynamic_cast<const TextField*>(shownWithText(driver().stage(), text).at(0));
+    };
+    const TextField& heading = line("DEVELOPMENT");
+    const TextField& first = line("THE GAMEPLAY TEAM");
+    const TextField& second = line("THE ENGINE TEAM");
+    EXPECT_EQ(heading.color(), Font::COLOR_GOLDEN_YELLOW);
+    EXPECT_NEAR(first.y() - heading.y(), 12 + 50, 1e-9);
+    EXPECT_NEAR(second.y() - first.y(), 50, 1e-9);
+    EXPECT_NEAR(heading.fontSize() / first.fontSize(), 0.52 / 0.38, 0.02);
+    EXPECT_NEAR(line("THE ART TEAM").y(), first.y(), 1e-9) << "beside the first of development";
+}
+
 TEST_F(InformationWindows, TheCreditsHeaderIsASecretThatPaysOnlyUnderADebugger) {
     withLocalServices = true;
     for (const bool debugger : {false, true}) {
@@ -183,6 +201,8 @@ TEST_F(InformationWindows, TheCreditsHeaderIsASecretThatPaysOnlyUnderADebugger) 
         EXPECT_TRUE(shows(std::string("VERSION: ") + BuildSettings::VERSION));
         EXPECT_THAT(texts(),
                     testing::IsSupersetOf({"DEVELOPMENT", "GRAPHICS", "COMPANY", "VANDREL GAMES"}));
+        EXPECT_THAT(texts(), testing::IsSupersetOf(
+                                 {"THE GAMEPLAY TEAM", "THE ENGINE TEAM", "THE ART TEAM"}));
         tapText("CREDITS");
         EXPECT_TRUE(player().achievements.contains(AchievementTypes::DISCOVER_SECRET_BUTTON));
         EXPECT_EQ(player().getCoins(), debugger ? 500 : 0);

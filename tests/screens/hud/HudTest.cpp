@@ -519,6 +519,7 @@ TEST_F(Hud, MissionBannersFollowEachOtherInTheOrderOfCompletion) {
     }
     ASSERT_EQ(order.size(), 3U);
     std::ranges::reverse(order);
+    const std::size_t heard = host.audio.history().size();
     for (const int id : order) {
         run().missionComplete(id);
     }
@@ -541,6 +542,14 @@ TEST_F(Hud, MissionBannersFollowEachOtherInTheOrderOfCompletion) {
         EXPECT_NEAR(static_cast<double>(banners[i].second - banners[0].second),
                     1300.0 * static_cast<double>(i), 20);
     }
+    // Each comes with a soft chime.
+    std::vector<double> chimes;
+    for (std::size_t i = heard; i < host.audio.history().size(); ++i) {
+        if (host.audio.history()[i].name == "UiEggReward") {
+            chimes.push_back(host.audio.history()[i].options.volume);
+        }
+    }
+    EXPECT_THAT(chimes, testing::ElementsAre(0.4, 0.4, 0.4));
 }
 
 } // namespace
