@@ -348,10 +348,11 @@ TEST_F(Hud, EachInstructionComesOnItsDelayAndTheFingerTapsItsWay) {
         return std::ranges::any_of(nodesOfType<TextField>(*nodesOfType<TutorialHud>(hud()).at(0)),
                                    [&](const TextField* field) { return field->text() == text; });
     };
-    /// The lengths of the finger's presses and lifts over three seconds.
+    /// The lengths of the finger's presses and lifts over five seconds, long enough to hold a
+    /// whole long press between two lifts.
     const auto fingerBeat = [this] {
         std::vector<std::pair<bool, Millis>> phases;
-        for (int frame = 0; frame < 180; ++frame) {
+        for (int frame = 0; frame < 300; ++frame) {
             const bool pressed = showsPicture(UiTexturesEnum::FINGER_TAP_ON);
             EXPECT_NE(pressed, showsPicture(UiTexturesEnum::FINGER_TAP_OFF));
             EXPECT_EQ(pressed, showsPicture(UiTexturesEnum::TAP_TRACE));
@@ -388,7 +389,10 @@ TEST_F(Hud, EachInstructionComesOnItsDelayAndTheFingerTapsItsWay) {
         EXPECT_FALSE(bannerReads(text)) << text;
         advance(60);
         EXPECT_TRUE(bannerReads(text)) << text;
-        for (const auto& [pressed, length] : fingerBeat()) {
+        const auto beat = fingerBeat();
+        EXPECT_TRUE(std::ranges::any_of(beat, [](const auto& phase) { return phase.first; }))
+            << text << ": no whole press was seen";
+        for (const auto& [pressed, length] : beat) {
             EXPECT_THAT(length, lastsAbout(pressed ? press : 200)) << text << pressed;
         }
     }

@@ -132,6 +132,36 @@ TEST_F(GameResults, TheShareAndNextButtonsPopInOneAfterAnother) {
     }
 }
 
+TEST_F(GameResults, TheRunsExperienceGoesIntoTheBarOnePointEachThirtiethOfASecond) {
+    runOnCourse();
+    giveUpWith(10, 0, 6);
+    awaitButtons();
+    const ResultColumn* experience = nullptr;
+    for (const ResultColumn* column : nodesOfType<ResultColumn>(driver().stage())) {
+        if (!shownWithText(const_cast<ResultColumn&>(*column), "6").empty()) {
+            experience = column;
+        }
+    }
+    ASSERT_NE(experience, nullptr);
+    advance(1000);
+    tapPicture(UiTexturesEnum::PLAY_IMG);
+    std::vector<Millis> points;
+    int shown = experience->value();
+    const Millis start = host.clock.millis();
+    while (experience->value() > 0 && host.clock.millis() - start < 3000) {
+        driver().advanceFrames();
+        if (experience->value() != shown) {
+            points.push_back(host.clock.millis());
+            shown = experience->value();
+        }
+    }
+    ASSERT_EQ(points.size(), 6U);
+    // Timers wake on the next frame, so each gap is a frame or two longer than its 30 ms.
+    const double gap = static_cast<double>(points.back() - points.front()) / 5;
+    EXPECT_GE(gap, 30);
+    EXPECT_LT(gap, 30 + 17);
+}
+
 TEST_F(GameResults, NextPaysOnceHoweverOftenItIsTappedAndALevelUpComesBeforeTheReplay) {
     runOnCourse({1}, veteran(1, 1000));
     giveUpWith(10, 250, 16);
