@@ -1,9 +1,14 @@
+#include "app/assets/Assets.h"
+#include "app/assets/ImageScaled.h"
 #include "app/audio/SoundsEnum.h"
 #include "app/content/Content.h"
 #include "app/content/ContentLoader.h"
+#include "app/content/ContentPowerUps.h"
+#include "app/content/DefaultValues.h"
 #include "app/content/NpcEntry.h"
 #include "platform/skeleton/Skeleton.h"
 #include "progress/MainModel.h"
+#include "run/powerups/PowerUp.h"
 #include "support/CourseTest.h"
 #include "view/WorldView.h"
 #include "view/characters/HeroSubLayer.h"
@@ -227,20 +232,48 @@ TEST_F(CharacterViews, EachPursuerShowsTheAnimationsItsContentNamesForEachState)
     }
 }
 
-TEST_F(CharacterViews, TheFoxsCriesFollowItsLeapAfterTheirOwnDelays) {
-    const auto fox = driver().stage().add<NpcView>(c(), gsc(), std::string(NpcView::NPC_ID_LIS));
-    driver().advanceFrames();
-    for (const auto& [code, cry, delay] :
-         {std::tuple{FSM::FAILURE, "FoxMissHero", 80}, {FSM::CATCHING, "FoxCatchesHero", 100}}) {
-        fox->setState(FSM::RUNNING);
+TEST_F(CharacterViews, APursuersCriesFollowItsLungeAfterTheirOwnDelays) {
+    for (const auto& [id, code, cry, delay] :
+         {std::tuple{NpcView::NPC_ID_LIS, FSM::FAILURE, "FoxMissHero", 80},
+          {NpcView::NPC_ID_LIS, FSM::CATCHING, "FoxCatchesHero", 100},
+          {NpcView::NPC_ID_DZIECIAK, FSM::CATCHING, "BoyCatchesHero", 150}}) {
+        const auto pursuer = driver().stage().add<NpcView>(c(), gsc(), std::string(id));
+        driver().advanceFrames();
+        pursuer->setState(FSM::RUNNING);
         advance(500);
         const int before = host.audio.timesPlayed(cry);
-        fox->setState(code);
+        pursuer->setState(code);
         advance(delay - 10);
         EXPECT_EQ(host.audio.timesPlayed(cry), before) << cry;
         advance(20);
         EXPECT_EQ(host.audio.timesPlayed(cry), before + 1) << cry;
+        pursuer->removeFromParent();
     }
+}
+
+TEST_F(CharacterViews, APuzzledBoyShowsTheMaskOverHisHeadForASecondAndAHalf) {
+    const auto boy =
+        driver().stage().add<NpcView>(c(), gsc(), std::string(NpcView::NPC_ID_DZIECIAK));
+    driver().advanceFrames();
+    boy->setState(FSM::PUZZLED);
+    driver().advanceFrames();
+    const std::vector<ImageScaled*> icons = nodesOfType<ImageScaled>(*boy);
+    ASSERT_EQ(icons.size(), 1U);
+    const ImageScaled& icon = *icons[0];
+    EXPECT_EQ(icon.texture(), c().assets->getScaledTexture(
+                                  c().cnt->cntPowerUp->entries.at(PowerUp::MASK_ID).asset));
+    ASSERT_TRUE(icon.visible());
+    const Point top = boy->entity.collisionPoints.up.front();
+    const double toWorld = 1 / c().defaults().globalCharacterScale;
+    const Point head{top.x * toWorld, top.y * toWorld};
+    const Rect box = icon.boundsIn(boy.get());
+    EXPECT_NEAR(box.centre().x, head.x + boy->entity.npcMaskPosX, 1e-6);
+    EXPECT_NEAR(box.bottom(), head.y - 10 + boy->entity.npcMaskPosY, 1e-6)
+        << "10 above the top of the head";
+    advance(1500 - 17 - 30);
+    EXPECT_TRUE(icon.visible());
+    advance(60);
+    EXPECT_FALSE(icon.visible());
 }
 
 TEST_F(CharacterViews, AMaskLostOverNoGroundStillLandsAndItemsGoOncePassed) {
