@@ -94,12 +94,15 @@ TEST_F(CharacterViews, EachStateShowsItsOwnAnimationAndIsHeardOnEntry) {
         show(row.code == FSM::BULLET ? FSM::RUNNING : FSM::BULLET);
         advance(500); // the sound player drops a cue that comes too soon after the same one
         const int before = row.cue ? heard(*row.cue) : 0;
+        const std::size_t sounds = host.audio.history().size();
         show(row.code);
         EXPECT_EQ(animation(), row.animation);
         EXPECT_EQ(heroView().skeleton->current(1)->loop, row.looped);
         EXPECT_EQ(heroView().skeleton->timeScale(), row.code == FSM::DOUBLE_JUMPING ? 1.33 : 1);
         if (row.cue && !row.cue->files().empty()) {
             EXPECT_EQ(heard(*row.cue) - before, 1);
+        } else {
+            EXPECT_EQ(host.audio.history().size(), sounds) << "a silent state makes no sound";
         }
     }
 }
@@ -113,6 +116,9 @@ TEST_F(CharacterViews, TheShadowFadesAndShrinksWithHeightAndGoesAtTwelveHundred)
     };
     const Point onTheGround = shadowAt(0);
     ASSERT_GT(onTheGround.x, 0);
+    const Node& shadow = *pictures("par_cien").at(0);
+    EXPECT_NEAR(shadow.x(), hero().downPoints.front().x - 18, 1e-9) << "a little behind the foot";
+    EXPECT_NEAR(shadow.y(), hero().shadowYAtCurrentX + 5, 1e-9);
     const Point halfway = shadowAt(600);
     EXPECT_NEAR(halfway.x, onTheGround.x / 2, 1e-9);
     EXPECT_NEAR(halfway.y, onTheGround.y / 2, 1e-9);
@@ -134,6 +140,19 @@ TEST_F(CharacterViews, RunningDownhillTipsTheNoseAndTheShadowMoreAndAJumpSetsThe
 
     show(FSM::JUMPING);
     EXPECT_EQ(heroView().skeleton->rotation(), 0);
+
+    // A fall steeper than about 30 degrees is no slope to lean into.
+    for (const auto& [drop, leans] : {std::pair{65.0, false}, {50.0, true}}) {
+        SCOPED_TRACE(drop);
+        show(FSM::JUMPING);
+        show(FSM::RUNNING);
+        for (int frame = 0; frame < 30; ++frame) {
+            hero().x += 100;
+            hero().y += drop;
+            show(FSM::RUNNING);
+        }
+        EXPECT_EQ(heroView().skeleton->rotation() > 0.05, leans);
+    }
 }
 
 TEST_F(CharacterViews, AHeldJumpSpreadsTheWingsAndLettingGoFalls) {
@@ -172,7 +191,7 @@ TEST_F(CharacterViews, TheShieldBlinksSixFramesOnAndFourFaint) {
     std::string frames;
     for (int frame = 0; frame < 16; ++frame) {
         show(FSM::RUNNING);
-        frames += heroView().alpha() == 1 ? '#' : '.';
+        frames += heroView().alpha() == 1 ? '#' : heroView().alpha() == 0.15 ? '.' : '?';
     }
     EXPECT_EQ(frames, "#####....######.");
     hero().hasRessurectShield = false;
