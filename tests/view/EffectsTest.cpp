@@ -1,3 +1,4 @@
+#include "app/assets/Assets.h"
 #include "app/audio/SoundsEnum.h"
 #include "app/content/CollectableEntry.h"
 #include "app/content/ContentObjectsJson.h"
@@ -103,6 +104,29 @@ TEST_F(Effects, AStepIsHeardWhereTheRunningStrideSetsAFootDown) {
             std::min(std::fmod(progress - 0.22 + 1, 1.0), std::fmod(progress - 0.72 + 1, 1.0));
         EXPECT_LE(sinceFootfall, 2 * frameShare) << progress;
     }
+}
+
+TEST_F(Effects, AStepsPuffRisesBehindTheFootAndSwellsToItsFullSizeAsItGoes) {
+    const auto steps = [&] {
+        return host.audio.timesPlayed("HeroStep1") + host.audio.timesPlayed("HeroStep2") +
+               host.audio.timesPlayed("HeroStep3");
+    };
+    const int before = steps();
+    ASSERT_TRUE(driver().advanceUntil([&] { return steps() > before; }, 2000));
+    const Point foot = hero().downPoints.front();
+    DustParticle& puff = *newestPuffs(1).at(0);
+    EXPECT_NEAR(puff.x(), foot.x - 40, 1e-9);
+    EXPECT_NEAR(puff.y(), foot.y + 10, 1e-9);
+    EXPECT_EQ(puff.scaleX(), 1);
+
+    const double atlas = c().assets->getAtlasScaleForTexture("par_dymek");
+    double largest = 0;
+    while (puff.visible()) {
+        largest = std::max(largest, image(puff).scaleX() * atlas);
+        driver().advanceFrames();
+    }
+    EXPECT_GT(largest, 0.66);
+    EXPECT_LE(largest, 0.68 + 1e-9);
 }
 
 TEST_F(Effects, ATakeOffAndALandingRaiseThreePuffsUnderTheFootTheTakeOffBigger) {
