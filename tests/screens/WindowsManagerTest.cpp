@@ -1,5 +1,6 @@
 #include "screens/WindowsManager.h"
 #include "app/layouts/LayoutsManager.h"
+#include "platform/display/Quad.h"
 #include "platform/text/TextField.h"
 #include "progress/MainModel.h"
 #include "screens/CommonHudComponents.h"
@@ -72,6 +73,28 @@ TEST_F(Windows, OneVeilFollowsTheTopWindowAndLeavesWithTheLast) {
     EXPECT_EQ(state(), FSM::JUMPING) << "the fading veil took the tap";
     advance(400);
     EXPECT_FALSE(veil.visible());
+}
+
+TEST_F(Windows, AnInvisibleStripGivesABoardItsMarginsAboveAndBelowForTheFit) {
+    boot(veteran());
+    const auto measure = [](Container& window) {
+        const MainBoard& plank = *nodesOfType<MainBoard>(window).at(0);
+        const Rect board{plank.x(), plank.y(), plank.width(), plank.height()}; // without plants
+        for (const auto& child : window.children()) {
+            if (const auto* strip = dynamic_cast<const Quad*>(child.get());
+                strip != nullptr && strip->alpha() == 0.001) {
+                EXPECT_NEAR(strip->bounds().centre().x, board.centre().x, 1e-6);
+                EXPECT_NEAR(strip->width(), 10, 1e-6);
+                return Point{board.top() - strip->bounds().top(),
+                             strip->bounds().bottom() - board.bottom()};
+            }
+        }
+        return Point{-1, -1};
+    };
+    EXPECT_EQ(measure(only<PauseWindow>()), (Point{70, 140}));
+    EXPECT_EQ(measure(only<GameOverWindow>()), (Point{150, 150}));
+    EXPECT_EQ(measure(only<StoreWindow>()), (Point{80, 80}));
+    EXPECT_EQ(measure(only<ActiveMissionsWindow>()), (Point{130, 130}));
 }
 
 TEST_F(Windows, EveryWindowHasItsPlaceInTheStackAndOnlySomeAreFittedToTheScreen) {

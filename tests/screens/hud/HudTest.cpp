@@ -18,6 +18,7 @@
 #include "ui/UiTexturesEnum.h"
 #include "ui/gauges/EnergyProgressBar.h"
 #include "ui/gauges/NpcDistanceToHero.h"
+#include "ui/gauges/RunCounterDisplays.h"
 #include "world/missions/BaseMission.h"
 #include "world/missions/Missions.h"
 
@@ -95,6 +96,38 @@ TEST_F(Hud, TheGaugesShowTheWomansLeadAndTheEnergyInTheContentsMeasures) {
                 1e-6);
     const double height = pictures(UiTexturesEnum::HUD_ENERGY_BAR_BACK).at(0)->height();
     EXPECT_NEAR(marker->y(), 0.374 * height, 1e-6) << "its foot a little above the bar's middle";
+}
+
+TEST_F(Hud, TheHeaderKeepsItsMarginsAndEachPartItsScale) {
+    runAt(10);
+    driver().back(); // the run holds still, and the header goes on showing it
+    advance(500);
+    HeaderAndBottomHud& header = *nodesOfType<HeaderAndBottomHud>(hud()).at(0);
+    const double width = c().layouts->stageWidth();
+    const double height = c().layouts->stageHeight();
+    const Node& distance = *nodesOfType<DistanceRun>(header).at(0);
+    const Node& exp = *nodesOfType<ExpCollected>(header).at(0);
+    const Node& coins = *nodesOfType<CoinsCollected>(header).at(0);
+    const Node& gauge = *nodesOfType<NpcDistanceToHero>(header).at(0);
+    const Node& pause = *pictures(UiTexturesEnum::PAUSE_BTN_IMG).at(0)->parent();
+
+    // The counters stand one under the other, 40 from the left.
+    EXPECT_EQ(distance.scaleX(), 1);
+    EXPECT_EQ(distance.position(), (Point{40, 12.5}));
+    EXPECT_EQ(exp.scaleX(), 0.8);
+    EXPECT_EQ(exp.x(), 40);
+    EXPECT_GT(exp.y(), distance.y());
+    EXPECT_EQ(coins.scaleX(), 0.8);
+    EXPECT_EQ(coins.x(), 40);
+    EXPECT_GT(coins.y(), exp.y());
+
+    EXPECT_EQ(pause.scaleX(), 1.15);
+    EXPECT_NEAR(pause.bounds().right(), width - 25, 1e-6);
+    EXPECT_NEAR(pause.bounds().top(), 25, 1e-6);
+
+    EXPECT_EQ(gauge.scaleX(), 1.3);
+    EXPECT_NEAR(gauge.bounds().bottom(), height - 25, 1e-6);
+    EXPECT_NEAR(gauge.bounds().centre().x, width / 2, 1e-6);
 }
 
 TEST_F(Hud, ACounterPunchesWhenItsValueChangesAndSettlesInATenth) {
