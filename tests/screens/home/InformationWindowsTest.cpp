@@ -4,12 +4,14 @@
 #include "app/content/ContentLevelUp.h"
 #include "app/content/ContentMissions.h"
 #include "app/i18n/I18n.h"
+#include "platform/display/Quad.h"
 #include "platform/text/TextField.h"
 #include "platform/text/Utf8.h"
 #include "progress/MainModel.h"
 #include "progress/PlayerStatsTypes.h"
 #include "progress/achievements/AchievementTypes.h"
 #include "run/GameStateContext.h"
+#include "screens/profile/MyProfileWindow.h"
 #include "screens/profile/PowerUpSmallWidget.h"
 #include "support/ContentPatch.h"
 #include "support/GameTest.h"
@@ -68,6 +70,58 @@ TEST_F(InformationWindows, TheProfileShowsFreshValuesAndScrollsToItsLastColumn) 
     tapText("BACK");
     advance(800);
     startRun();
+}
+
+TEST_F(InformationWindows, TheProfileDimsTheGameThenLowersItsTitleThenSwingsInItsPage) {
+    boot(veteran(5));
+    tapPicture(UiTexturesEnum::CHICKEN_HOUSE);
+    tapText("MY PROFILE");
+    const Millis opened = host.clock.millis();
+    Node& profile = *nodesOfType<MyProfileWindow>(driver().stage()).at(0);
+    const auto field = [&](std::string_view text) -> const TextField& {
+        for (const TextField* line : nodesOfType<TextField>(profile)) {
+            if (line->text() == text) {
+                return *line;
+            }
+        }
+        throw std::out_of_range(std::string(text));
+    };
+    const TextField& title = field("MY PROFILE");
+    const TextField& level = field("LEVEL 5");
+    const Quad* dark = nullptr;
+    for (const Quad* quad : nodesOfType<Quad>(profile)) {
+        if (quad->color() == 0x252525) {
+            dark = quad;
+        }
+    }
+    ASSERT_NE(dark, nullptr);
+    // When each last moved, from the tap.
+    Millis dimmed = 0;
+    Millis lowered = 0;
+    Millis swung = 0;
+    Point was{title.boundsIn(nullptr).top(), 0};
+    double darkness = dark->alpha();
+    while (host.clock.millis() - opened < 2000) {
+        driver().advanceFrames();
+        const Millis now = host.clock.millis() - opened;
+        if (dark->alpha() != darkness) {
+            dimmed = now;
+        }
+        darkness = dark->alpha();
+        const double top = title.boundsIn(nullptr).top();
+        const double left = level.boundsIn(nullptr).left();
+        if (top != was.x) {
+            lowered = now;
+        }
+        if (left != was.y) {
+            swung = now;
+        }
+        was = {top, left};
+    }
+    EXPECT_NEAR(static_cast<double>(dimmed), 250, 20);
+    EXPECT_NEAR(dark->alpha(), 0.82, 1e-9);
+    EXPECT_NEAR(static_cast<double>(lowered), 150 + 450, 20);
+    EXPECT_NEAR(static_cast<double>(swung), 350 + 600, 20);
 }
 
 TEST_F(InformationWindows, TheProfilesStatisticsStandInThreeColumnsInTheirOrderInAlternateColours) {

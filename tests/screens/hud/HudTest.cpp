@@ -10,8 +10,10 @@
 #include "run/powerups/PowerUp.h"
 #include "screens/WindowsManager.h"
 #include "screens/hud/HeaderAndBottomHud.h"
+#include "screens/hud/HopHud.h"
 #include "screens/hud/HudWindow.h"
 #include "screens/hud/MissionHud.h"
+#include "screens/hud/PlankBanner.h"
 #include "screens/hud/TutorialHud.h"
 #include "support/CourseTest.h"
 #include "ui/ClippableImage.h"
@@ -491,6 +493,36 @@ TEST_F(Hud, TheRecordBannerTellsTheMetresLeftOrCheersAndGoesAfterTwoSeconds) {
         advance(400);
         EXPECT_FALSE(isOnScreen(*banner[0])) << text;
     }
+}
+
+TEST_F(Hud, TheRecordBannerDropsIntoPlaceOverSixTenthsAndRisesAwayOverThreeTenths) {
+    runAt(10);
+    driver().back(); // the run holds still, and the banner moves by itself
+    advance(500);
+    PlankBanner& banner = *nodesOfType<PlankBanner>(*nodesOfType<HopHud>(hud()).at(0)).at(0);
+    const double height = c().layouts->stageHeight();
+    /// How long the banner moves, and where it stops.
+    const auto slide = [&](const std::function<void()>& start) {
+        start();
+        const Millis from = host.clock.millis();
+        Millis stopped = 0;
+        double y = banner.y();
+        while (host.clock.millis() - from < 1500) {
+            driver().advanceFrames();
+            if (banner.y() != y) {
+                stopped = host.clock.millis() - from;
+            }
+            y = banner.y();
+        }
+        return std::pair{stopped, y};
+    };
+    const auto [dropped, shownAt] = slide([&] { banner.show("NEW RECORD SET!"); });
+    EXPECT_NEAR(static_cast<double>(dropped), 600, 20);
+    EXPECT_NEAR(shownAt, 0.2 * height, 1e-6);
+    const auto [rose, hiddenAt] = slide([&] { banner.hide(); });
+    EXPECT_NEAR(static_cast<double>(rose), 300, 20);
+    EXPECT_NEAR(hiddenAt, -0.55 * height, 1e-6);
+    EXPECT_FALSE(banner.visible());
 }
 
 TEST_F(Hud, TheWatchOutMarkSoundsOnceAndGoesAfterItsTimeAsTheContentSets) {
