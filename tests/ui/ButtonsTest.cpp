@@ -1,3 +1,5 @@
+#include "app/assets/Assets.h"
+#include "app/assets/ImageScaled.h"
 #include "platform/text/TextField.h"
 #include "progress/Player.h"
 #include "ui/KitTest.h"
@@ -176,6 +178,11 @@ TEST_F(Buttons, TheWholeCoinWidgetIsOneButtonOfWhichOnlyThePlusClicks) {
     const auto widget = panel->add<AddCoinsWidget>(c(), [this] { ++taps; });
     widget->setPosition(100, 100);
     EXPECT_EQ(widget->scaleX(), 1.2);
+    const std::vector<Node*> coins =
+        shownWithTexture(*widget, c().assets->getScaledTexture(UiTexturesEnum::COIN_SMALL));
+    ASSERT_EQ(coins.size(), 1U);
+    EXPECT_NEAR(dynamic_cast<const ImageScaled&>(*coins[0]).scaleXNative(), 0.65, 1e-9);
+    EXPECT_EQ(coins[0]->position(), (Point{10, 15}));
     // The coin, and the margin above the plank, which is there only to be touched.
     for (const Point local : {Point{25, 30}, Point{-10, -8}}) {
         SCOPED_TRACE(local.x);

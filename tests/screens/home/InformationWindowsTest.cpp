@@ -11,6 +11,7 @@
 #include "progress/PlayerStatsTypes.h"
 #include "progress/achievements/AchievementTypes.h"
 #include "run/GameStateContext.h"
+#include "screens/home/ActiveMissionsWindow.h"
 #include "screens/profile/MyProfileWindow.h"
 #include "screens/profile/PowerUpSmallWidget.h"
 #include "support/ContentPatch.h"
@@ -212,6 +213,13 @@ TEST_F(InformationWindows, TheMissionsWindowListsTheActiveMissionsInTheirSlotsFr
         const std::string description = toUpper(c().i18n->tr(active[slot]->entry.description));
         const std::string opening = description.substr(0, description.find('%'));
         EXPECT_TRUE(rows[slot].second.starts_with(opening)) << rows[slot].second;
+    }
+    // Each row overlaps the one above it by 18 units.
+    const std::vector<ActiveMissionComponent*> slots = nodesOfType<ActiveMissionComponent>(
+        *nodesOfType<ActiveMissionsWindow>(driver().stage()).at(0));
+    for (std::size_t slot = 1; slot < slots.size(); ++slot) {
+        EXPECT_NEAR(slots[slot]->y() - slots[slot - 1]->y(), slots[slot - 1]->height() - 18, 1e-6);
+        EXPECT_NEAR(slots[slot]->x(), slots[slot - 1]->x(), 1e-6);
     }
 }
 

@@ -106,6 +106,7 @@ TEST_F(MissionsAfterRun, AFinishedMissionIsStampedPaidAndFadedOnItsOwnClock) {
     const ExperienceBarComponent& bar = *c().windowsManager->commonComponents->experienceBar;
     const double height = c().layouts->stageHeight();
     double share = bar.shownShare();
+    double firstSeenAt = 0;
     Millis lastPoint = 0;
     std::map<std::string, Millis> came;
     const auto after = [&came](const char* moment, auto reached) {
@@ -114,7 +115,11 @@ TEST_F(MissionsAfterRun, AFinishedMissionIsStampedPaidAndFadedOnItsOwnClock) {
     timeMoments(
         {
             {"over", [] { return true; }},
-            {"row shows", [&] { return row.alpha() > 0; }},
+            {"row shows",
+             [&] {
+                 firstSeenAt = row.scaleX();
+                 return row.alpha() > 0;
+             }},
             {"row full", [&] { return row.scaleX() >= 1.4 - 1e-9 && near(row.alpha(), 1); }},
             {"title in", [&] { return near(title.bounds().top(), 40); }},
             {"bar rises", [&] { return bar.visible(); }},
@@ -145,6 +150,9 @@ TEST_F(MissionsAfterRun, AFinishedMissionIsStampedPaidAndFadedOnItsOwnClock) {
                       {"paid", "row gone", 350},
                       {"paid", "title out", 500},
                       {"paid", "ended", 500}});
+    // It grows from six tenths of its size, a frame's growth later.
+    EXPECT_GT(firstSeenAt, 0.6);
+    EXPECT_LT(firstSeenAt, 0.75);
 }
 
 TEST_F(MissionsAfterRun, ANewMissionTakesTheFinishedOnesPlaceOnItsOwnClock) {
