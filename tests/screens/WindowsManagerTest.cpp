@@ -1,4 +1,5 @@
 #include "screens/WindowsManager.h"
+#include "app/assets/Fonts.h"
 #include "app/layouts/LayoutsManager.h"
 #include "platform/display/Quad.h"
 #include "platform/text/TextField.h"
@@ -33,6 +34,7 @@
 #include "ui/buttons/AddCoinsWidget.h"
 #include "ui/gauges/ExperienceBarComponent.h"
 #include "ui/labels/LabelAloneComp.h"
+#include "ui/labels/LabelOnPlankComp.h"
 
 #include <typeindex>
 
@@ -274,8 +276,16 @@ TEST_F(Windows, AStatusMessageIsCutToItsTextAndCentredOnTheBoard) {
             nodesOfType<MainBoard>(only<StatusWindow>()).at(0)->boundsIn(nullptr).centre();
         EXPECT_NEAR(middle.x, board.x, 0.5) << text;
         EXPECT_NEAR(middle.y, board.y, 0.5) << text;
+        EXPECT_NEAR(field.fontSize(), 0.95 * c().fonts->getLabelFont().fontSize, 1e-9) << text;
         advance(1500);
     }
+    // A small board, its title plank hanging 20 below its top edge.
+    StatusWindow& status = only<StatusWindow>();
+    const MainBoard& plank = *nodesOfType<MainBoard>(status).at(0);
+    const Node& title = *nodesOfType<LabelOnPlankComp>(status).at(0);
+    EXPECT_EQ(title.scaleX(), 0.9);
+    EXPECT_NEAR(title.x(), plank.x() + plank.width() / 2, 1e-6);
+    EXPECT_NEAR(title.y(), plank.y() + 20, 1e-6);
 }
 
 TEST_F(Windows, QuickCoinChangesEndOnTheLastTotalAndPark) {
