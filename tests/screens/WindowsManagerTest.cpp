@@ -99,6 +99,36 @@ TEST_F(Windows, AnInvisibleStripGivesABoardItsMarginsAboveAndBelowForTheFit) {
     EXPECT_EQ(measure(only<ActiveMissionsWindow>()), (Point{130, 130}));
 }
 
+TEST_F(Windows, EachBoardIsTheStandardBoardScaledAsItsWindowWants) {
+    boot(veteran());
+    // The pause's board is only drawn taller, and its picture is scaled alike on both axes.
+    const double standard = nodesOfType<MainBoard>(only<PauseWindow>()).at(0)->scaleX();
+    const auto scaleOf = [&](Container& window) {
+        const MainBoard& board = *nodesOfType<MainBoard>(window).at(0);
+        return Point{board.scaleX() / standard, board.scaleY() / standard};
+    };
+    const struct {
+        const char* name;
+        Container& window;
+        Point scale;
+    } boards[] = {
+        {"store", only<StoreWindow>(), {1.2, 0.89}},
+        {"status", only<StatusWindow>(), {0.85, 0.85}},
+        {"upgrades", only<UpgradeWindow>(), {1.35, 1.35}},
+        {"dressroom", only<CustomizeWindow>(), {0.91, 0.85}},
+        {"rating", only<RateWindow>(), {0.91, 0.85}},
+        {"credits", only<CreditsWindow>(), {0.85, 0.85}},
+    };
+    for (const auto& [name, window, scale] : boards) {
+        EXPECT_NEAR(scaleOf(window).x, scale.x, 1e-9) << name;
+        EXPECT_NEAR(scaleOf(window).y, scale.y, 1e-9) << name;
+    }
+    for (ConcreteCustomizeWindow* kind : nodesOfType<ConcreteCustomizeWindow>(manager())) {
+        EXPECT_NEAR(scaleOf(*kind).x, 1.1, 1e-9) << "a kind of clothes";
+        EXPECT_NEAR(scaleOf(*kind).y, 1, 1e-9) << "a kind of clothes";
+    }
+}
+
 TEST_F(Windows, EveryWindowHasItsPlaceInTheStackAndOnlySomeAreFittedToTheScreen) {
     boot(veteran());
     struct Place {
