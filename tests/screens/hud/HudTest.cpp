@@ -1,4 +1,5 @@
 #include "app/assets/Assets.h"
+#include "app/assets/ImageScaled.h"
 #include "app/content/ContentPowerUps.h"
 #include "app/content/DefaultValues.h"
 #include "app/content/MissionEntry.h"
@@ -447,6 +448,23 @@ TEST_F(Hud, EachInstructionComesOnItsDelayAndTheFingerTapsItsWay) {
                  showsPicture(UiTexturesEnum::FINGER_TAP_OFF));
     advance(600);
     EXPECT_FALSE(isOnScreen(flyHint));
+}
+
+TEST_F(Hud, TheTutorialFingerStandsAtThreeQuartersOfTheWidthAtItsOwnSize) {
+    runAt(1);
+    run().showTutorialJump_1();
+    advance(1100);
+    const auto& finger =
+        dynamic_cast<const ImageScaled&>(*pictures(UiTexturesEnum::FINGER_TAP_ON).at(0));
+    const auto& mark = dynamic_cast<const ImageScaled&>(*pictures(UiTexturesEnum::TAP_TRACE).at(0));
+    EXPECT_NEAR(finger.scaleXNative(), 1.25, 1e-9);
+    EXPECT_NEAR(mark.scaleXNative(), 2, 1e-9);
+    const Rect hand = finger.boundsIn(&hud());
+    EXPECT_NEAR(hand.centre().x, 0.75 * c().layouts->stageWidth(), 1e-6);
+    EXPECT_NEAR(hand.bottom(), 0.64 * c().layouts->stageHeight() + hand.height, 1e-6);
+    const Rect tap = mark.boundsIn(&hud());
+    EXPECT_LT(tap.centre().x, hand.centre().x) << "the mark lies above and left of the tip";
+    EXPECT_LT(tap.centre().y, hand.centre().y);
 }
 
 TEST_F(Hud, TheIntroCloudsFitTheirTextWithRoomToSpare) {
