@@ -1,4 +1,5 @@
 #include "app/assets/Assets.h"
+#include "app/assets/Fonts.h"
 #include "app/assets/ImageScaled.h"
 #include "platform/text/TextField.h"
 #include "progress/Player.h"
@@ -183,6 +184,11 @@ TEST_F(Buttons, TheWholeCoinWidgetIsOneButtonOfWhichOnlyThePlusClicks) {
     ASSERT_EQ(coins.size(), 1U);
     EXPECT_NEAR(dynamic_cast<const ImageScaled&>(*coins[0]).scaleXNative(), 0.65, 1e-9);
     EXPECT_EQ(coins[0]->position(), (Point{10, 15}));
+    // The balance beside the coin, a little smaller than a label.
+    const auto& balance = *nodesOfType<TextField>(*widget).at(0);
+    EXPECT_NEAR(balance.fontSize(), 0.9 * c().fonts->getLabelFont().fontSize, 1e-9);
+    EXPECT_NEAR(balance.x(), coins[0]->bounds().right() + 10, 1e-9);
+    EXPECT_EQ(balance.y(), -4);
     // The coin, and the margin above the plank, which is there only to be touched.
     for (const Point local : {Point{25, 30}, Point{-10, -8}}) {
         SCOPED_TRACE(local.x);
