@@ -470,11 +470,13 @@ TEST_F(Hud, TheTutorialFingerStandsAtThreeQuartersOfTheWidthAtItsOwnSize) {
 TEST_F(Hud, TheIntroCloudsFitTheirTextWithRoomToSpare) {
     runAt(1);
     TutorialHud& hints = *nodesOfType<TutorialHud>(hud()).at(0);
-    for (const auto& [event, text] :
-         {std::pair{&GameStateToWndMediator::showTutorialIntro_1,
-                    "THIS IS EVIL LADY. \nSHE WILL CHASE YOU\nTRY TO ESCAPE!"},
-          {&GameStateToWndMediator::showTutorialIntro_2,
-           "THIS BAR SHOWS YOU\nHOW FAR AWAY SHE IS."}}) {
+    const double width = c().layouts->stageWidth();
+    const double height = c().layouts->stageHeight();
+    for (const auto& [event, text, turn] :
+         {std::tuple{&GameStateToWndMediator::showTutorialIntro_1,
+                     "THIS IS EVIL LADY. \nSHE WILL CHASE YOU\nTRY TO ESCAPE!", -90.0},
+          {&GameStateToWndMediator::showTutorialIntro_2, "THIS BAR SHOWS YOU\nHOW FAR AWAY SHE IS.",
+           -135.0}}) {
         (run().*event)();
         driver().advanceFrames();
         ASSERT_TRUE(shows(text));
@@ -484,7 +486,16 @@ TEST_F(Hud, TheIntroCloudsFitTheirTextWithRoomToSpare) {
         const Rect cloud = pictures(UiTexturesEnum::CLOUD_TUTORIAL_IMG).at(0)->boundsIn(field);
         EXPECT_NEAR(cloud.width - ink.width, 140, 1) << text;
         EXPECT_NEAR(cloud.height - ink.height, 140, 1) << text;
-        EXPECT_TRUE(showsPicture(UiTexturesEnum::ARROW)) << text;
+        // The text at 0.68 of the width and 0.4 of the height, the cloud 10 lower behind it.
+        const Rect words = field->boundsIn(&hints);
+        EXPECT_NEAR(words.centre().x, 0.68 * width, 1) << text;
+        EXPECT_NEAR(words.centre().y, 0.4 * height, 1) << text;
+        const Rect behind = pictures(UiTexturesEnum::CLOUD_TUTORIAL_IMG).at(0)->boundsIn(&hints);
+        EXPECT_NEAR(behind.centre().x, words.centre().x, 1) << text;
+        EXPECT_NEAR(behind.centre().y, words.centre().y + 10, 1) << text;
+        ASSERT_TRUE(showsPicture(UiTexturesEnum::ARROW)) << text;
+        const Node& arrow = *pictures(UiTexturesEnum::ARROW).at(0)->parent();
+        EXPECT_NEAR(arrow.rotation(), turn * RADIANS_PER_DEGREE, 1e-9) << text;
     }
     run().showTutorialIntro_3();
     driver().advanceFrames();
