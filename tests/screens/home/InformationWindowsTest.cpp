@@ -42,6 +42,16 @@ TEST_F(InformationWindows, TheProfileShowsFreshValuesAndScrollsToItsLastColumn) 
                              "LEVEL 50", current, "YOUR COINS: 1234", "TOTAL JUMPS: 0 JUMPS"}));
     EXPECT_THAT(texts(), testing::IsSupersetOf({"MY PROFILE", "YOUR PROGRESS", "INVENTORY",
                                                 "ACHIEVEMENTS", "YOUR TOTALS & BESTS"}));
+    // Golden headings, the two inside the progress column smaller.
+    for (const auto& [heading, scale] : {std::pair{"YOUR PROGRESS", 1.0},
+                                         {"INVENTORY", 0.8},
+                                         {"ACHIEVEMENTS", 0.8},
+                                         {"YOUR TOTALS & BESTS", 1.0}}) {
+        const auto& field =
+            dynamic_cast<const TextField&>(*shownWithText(driver().stage(), heading).at(0));
+        EXPECT_EQ(field.color(), Font::COLOR_GOLDEN_YELLOW) << heading;
+        EXPECT_EQ(field.parent()->scaleX(), scale) << heading;
+    }
     // There is no next level to name, and the coins close the gap.
     EXPECT_THAT(texts(), testing::Not(testing::Contains(testing::StartsWith("NEXT LEVEL AT"))));
     const Rect exp = shownWithText(driver().stage(), current).at(0)->boundsIn(nullptr);
