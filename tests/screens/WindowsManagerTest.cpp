@@ -1,5 +1,7 @@
 #include "screens/WindowsManager.h"
+#include "app/assets/Fonts.h"
 #include "app/layouts/LayoutsManager.h"
+#include "platform/display/Quad.h"
 #include "platform/text/TextField.h"
 #include "progress/MainModel.h"
 #include "screens/CommonHudComponents.h"
@@ -32,6 +34,7 @@
 #include "ui/buttons/AddCoinsWidget.h"
 #include "ui/gauges/ExperienceBarComponent.h"
 #include "ui/labels/LabelAloneComp.h"
+#include "ui/labels/LabelOnPlankComp.h"
 
 #include <typeindex>
 
@@ -72,6 +75,58 @@ TEST_F(Windows, OneVeilFollowsTheTopWindowAndLeavesWithTheLast) {
     EXPECT_EQ(state(), FSM::JUMPING) << "the fading veil took the tap";
     advance(400);
     EXPECT_FALSE(veil.visible());
+}
+
+TEST_F(Windows, AnInvisibleStripGivesABoardItsMarginsAboveAndBelowForTheFit) {
+    boot(veteran());
+    const auto measure = [](Container& window) {
+        const MainBoard& plank = *nodesOfType<MainBoard>(window).at(0);
+        const Rect board{plank.x(), plank.y(), plank.width(), plank.height()}; // without plants
+        for (const auto& child : window.children()) {
+            if (const auto* strip = dynamic_cast<const Quad*>(child.get());
+                strip != nullptr && strip->alpha() == 0.001) {
+                EXPECT_NEAR(strip->bounds().centre().x, board.centre().x, 1e-6);
+                EXPECT_NEAR(strip->width(), 10, 1e-6);
+                return Point{board.top() - strip->bounds().top(),
+                             strip->bounds().bottom() - board.bottom()};
+            }
+        }
+        return Point{-1, -1};
+    };
+    EXPECT_EQ(measure(only<PauseWindow>()), (Point{70, 140}));
+    EXPECT_EQ(measure(only<GameOverWindow>()), (Point{150, 150}));
+    EXPECT_EQ(measure(only<StoreWindow>()), (Point{80, 80}));
+    EXPECT_EQ(measure(only<ActiveMissionsWindow>()), (Point{130, 130}));
+}
+
+TEST_F(Windows, EachBoardIsTheStandardBoardScaledAsItsWindowWants) {
+    boot(veteran());
+    // The pause's board is only drawn taller, and its picture is scaled alike on both axes.
+    const double standard = nodesOfType<MainBoard>(only<PauseWindow>()).at(0)->scaleX();
+    const auto scaleOf = [&](Container& window) {
+        const MainBoard& board = *nodesOfType<MainBoard>(window).at(0);
+        return Point{board.scaleX() / standard, board.scaleY() / standard};
+    };
+    const struct {
+        const char* name;
+        Container& window;
+        Point scale;
+    } boards[] = {
+        {"store", only<StoreWindow>(), {1.2, 0.89}},
+        {"status", only<StatusWindow>(), {0.85, 0.85}},
+        {"upgrades", only<UpgradeWindow>(), {1.35, 1.35}},
+        {"dressroom", only<CustomizeWindow>(), {0.91, 0.85}},
+        {"rating", only<RateWindow>(), {0.91, 0.85}},
+        {"credits", only<CreditsWindow>(), {0.85, 0.85}},
+    };
+    for (const auto& [name, window, scale] : boards) {
+        EXPECT_NEAR(scaleOf(window).x, scale.x, 1e-9) << name;
+        EXPECT_NEAR(scaleOf(window).y, scale.y, 1e-9) << name;
+    }
+    for (ConcreteCustomizeWindow* kind : nodesOfType<ConcreteCustomizeWindow>(manager())) {
+        EXPECT_NEAR(scaleOf(*kind).x, 1.1, 1e-9) << "a kind of clothes";
+        EXPECT_NEAR(scaleOf(*kind).y, 1, 1e-9) << "a kind of clothes";
+    }
 }
 
 TEST_F(Windows, EveryWindowHasItsPlaceInTheStackAndOnlySomeAreFittedToTheScreen) {
@@ -251,8 +306,16 @@ TEST_F(Windows, AStatusMessageIsCutToItsTextAndCentredOnTheBoard) {
             nodesOfType<MainBoard>(only<StatusWindow>()).at(0)->boundsIn(nullptr).centre();
         EXPECT_NEAR(middle.x, board.x, 0.5) << text;
         EXPECT_NEAR(middle.y, board.y, 0.5) << text;
+        EXPECT_NEAR(field.fontSize(), 0.95 * c().fonts->getLabelFont().fontSize, 1e-9) << text;
         advance(1500);
     }
+    // A small board, its title plank hanging 20 below its top edge.
+    StatusWindow& status = only<StatusWindow>();
+    const MainBoard& plank = *nodesOfType<MainBoard>(status).at(0);
+    const Node& title = *nodesOfType<LabelOnPlankComp>(status).at(0);
+    EXPECT_EQ(title.scaleX(), 0.9);
+    EXPECT_NEAR(title.x(), plank.x() + plank.width() / 2, 1e-6);
+    EXPECT_NEAR(title.y(), plank.y() + 20, 1e-6);
 }
 
 TEST_F(Windows, QuickCoinChangesEndOnTheLastTotalAndPark) {

@@ -1,7 +1,9 @@
 #include "platform/display/ColorMatrixFilter.h"
 #include "platform/display/Quad.h"
 #include "ui/KitTest.h"
+#include "ui/effects/AnimatedArrow.h"
 #include "ui/effects/AnimationBlinking.h"
+#include "ui/effects/AnimationDancingSkews.h"
 #include "ui/effects/AnimationScaling.h"
 #include "ui/effects/StarsAnimation.h"
 
@@ -116,6 +118,62 @@ TEST_F(AttentionEffects, StarsLeaveATenthOfASecondApartAndEachLandsAfterSixTenth
     }
     EXPECT_NEAR(static_cast<double>(done), 1500 + 220, FRAME);
     EXPECT_EQ(host.audio.timesPlayed("UiStarJump1") - jumps, 10);
+}
+
+TEST_F(AttentionEffects, DancingSkewsSwayOverTheirSwingAndSquashOnceInEachSwing) {
+    const auto node = panel->add<Quad>(10, 10);
+    node->setScaleY(2);
+    host.random.fixed = 0.5; // a swing of 0.35 + 0.5 s
+    AnimationDancingSkews dance(c(), *node);
+    host.random.fixed.reset();
+    constexpr double SWING = 850;
+    const double skew = 10 * RADIANS_PER_DEGREE;
+    EXPECT_NEAR(node->skewX(), skew, 1e-9);
+    EXPECT_NEAR(node->scaleY(), 2 * 1.1, 1e-9);
+
+    // The squash eases out of its stretch along a sine, and is back to its own scale half a
+    // swing later.
+    const Millis start = now();
+    while (now() - start < SWING / 2 - FRAME) {
+        driver().advanceFrames();
+        const double share = static_cast<double>(now() - start) / (SWING / 2);
+        EXPECT_NEAR(node->scaleY(), 2.2 - 0.2 * std::sin(share * PI / 2), 0.003) << share;
+    }
+    const auto [highest, lowest] = peakAndTrough(SWING * 1.5, [&] { return node->skewX(); });
+    EXPECT_NEAR(static_cast<double>(lowest), SWING / 2, 2 * FRAME) << "leant the other way";
+    EXPECT_NEAR(static_cast<double>(highest), SWING * 1.5, 2 * FRAME) << "and back";
+    dance.stop();
+}
+
+TEST_F(AttentionEffects, AHintArrowBobsAlongItsDiagonalOnceInAboutOneAndAQuarterSeconds) {
+    const auto arrow = panel->add<AnimatedArrow>(c());
+    arrow->startCrossAnimation();
+    const Node& image = *arrow->children().at(0);
+    std::vector<Millis> highs;
+    double before = image.y();
+    bool rising = false;
+    const Millis start = now();
+    while (now() - start < 4000) {
+        driver().advanceFrames();
+        ASSERT_EQ(image.x(), image.y());
+        if (rising && image.y() < before) {
+            highs.push_back(now());
+        }
+        rising = image.y() > before;
+        before = image.y();
+    }
+    ASSERT_GE(highs.size(), 3U);
+    for (std::size_t i = 1; i < highs.size(); ++i) {
+        EXPECT_NEAR(static_cast<double>(highs[i] - highs[i - 1]), 2 * PI / 0.005, 2 * FRAME);
+    }
+
+    arrow->resetAnimations();
+    const double frozen = image.y();
+    advance(500);
+    EXPECT_EQ(image.y(), frozen);
+    arrow->startVerticalAnimation();
+    EXPECT_EQ(image.x(), 0);
+    EXPECT_EQ(image.y(), 0);
 }
 
 } // namespace

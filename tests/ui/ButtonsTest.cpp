@@ -1,3 +1,7 @@
+#include "app/assets/Assets.h"
+#include "app/assets/Fonts.h"
+#include "app/assets/ImageScaled.h"
+#include "platform/text/TextField.h"
 #include "progress/Player.h"
 #include "ui/KitTest.h"
 #include "ui/UiTexturesEnum.h"
@@ -175,6 +179,16 @@ TEST_F(Buttons, TheWholeCoinWidgetIsOneButtonOfWhichOnlyThePlusClicks) {
     const auto widget = panel->add<AddCoinsWidget>(c(), [this] { ++taps; });
     widget->setPosition(100, 100);
     EXPECT_EQ(widget->scaleX(), 1.2);
+    const std::vector<Node*> coins =
+        shownWithTexture(*widget, c().assets->getScaledTexture(UiTexturesEnum::COIN_SMALL));
+    ASSERT_EQ(coins.size(), 1U);
+    EXPECT_NEAR(dynamic_cast<const ImageScaled&>(*coins[0]).scaleXNative(), 0.65, 1e-9);
+    EXPECT_EQ(coins[0]->position(), (Point{10, 15}));
+    // The balance beside the coin, a little smaller than a label.
+    const auto& balance = *nodesOfType<TextField>(*widget).at(0);
+    EXPECT_NEAR(balance.fontSize(), 0.9 * c().fonts->getLabelFont().fontSize, 1e-9);
+    EXPECT_NEAR(balance.x(), coins[0]->bounds().right() + 10, 1e-9);
+    EXPECT_EQ(balance.y(), -4);
     // The coin, and the margin above the plank, which is there only to be touched.
     for (const Point local : {Point{25, 30}, Point{-10, -8}}) {
         SCOPED_TRACE(local.x);
@@ -191,6 +205,63 @@ TEST_F(Buttons, TheWholeCoinWidgetIsOneButtonOfWhichOnlyThePlusClicks) {
     driver().tap(*widget->plusIcon);
     EXPECT_EQ(taps, before + 1);
     EXPECT_EQ(host.audio.timesPlayed("UiButton2"), clicks + 1);
+}
+
+TEST_F(Buttons, EachPlankKindPlacesItsLabelShadowAndCoinItsOwnWay) {
+    host.random.fixed = 0; // every plank takes its first picture
+    const auto plain = panel->add<ButtonNormal>(
+        c(), [] {}, "GO");
+    const auto green = panel->add<ButtonGreen>(
+        c(), [] {}, "GO");
+    const auto rate = panel->add<ButtonRateUs>(
+        c(), [] {}, "GO");
+    const auto sidebar = panel->add<ButtonSidebar>(
+        c(), [] {}, "GO", 0xA8E4FF);
+    host.random.fixed.reset();
+
+    EXPECT_NEAR(rate->image->width(), 1.2 * green->image->width(), 1e-6);
+    EXPECT_NEAR(rate->image->height(), 1.25 * green->image->height(), 1e-6);
+    EXPECT_NEAR(sidebar->image->width(), plain->image->width(), 1e-6);
+    EXPECT_NEAR(sidebar->image->height(), 1.25 * plain->image->height(), 1e-6);
+    for (const CommonButton* button :
+         {static_cast<CommonButton*>(plain.get()), static_cast<CommonButton*>(green.get()),
+          static_cast<CommonButton*>(rate.get())}) {
+        const Rect label = button->textfield->bounds();
+        EXPECT_NEAR(label.centre().x, 0, 1e-6);
+        EXPECT_NEAR(label.centre().y, -14, 1e-6) << "a label stands a little above the middle";
+    }
+
+    // The sidebar's shadow lies between the plank and its label, down and to the right.
+    const std::vector<TextField*> texts = nodesOfType<TextField>(*sidebar);
+    ASSERT_EQ(texts.size(), 2U);
+    const TextField& shadow = *texts[0];
+    const TextField& label = *texts[1];
+    EXPECT_EQ(&label, sidebar->textfield.get());
+    EXPECT_EQ(label.color(), 0xA8E4FF);
+    EXPECT_EQ(shadow.color(), 0x3E0F00);
+    EXPECT_EQ(shadow.alpha(), 0.5);
+    EXPECT_EQ(shadow.text(), label.text());
+    EXPECT_NEAR(shadow.x() - label.x(), 6, 1e-9);
+    EXPECT_NEAR(shadow.y() - label.y(), 6, 1e-9);
+
+    // A coin beside a price: 6 right of the label, and lower on the rating plank.
+    const struct {
+        std::shared_ptr<CommonButton> button;
+        std::function<void()> addCoin;
+        double drop;
+    } priced[] = {
+        {plain, [&] { plain->putExtraTexture(UiTexturesEnum::COIN_SMALL); }, 3},
+        {rate, [&] { rate->putExtraTexture(UiTexturesEnum::COIN_SMALL); }, 10},
+    };
+    for (const auto& [button, addCoin, drop] : priced) {
+        const double plankWidth = button->image->width();
+        addCoin();
+        const Node& coin = *button->children().back();
+        const Rect label = button->textfield->bounds();
+        EXPECT_NEAR(coin.bounds().left(), label.right() + 6, 1e-6) << drop;
+        EXPECT_NEAR(coin.bounds().top(), label.top() + drop, 1e-6) << drop;
+        EXPECT_NEAR(button->image->width(), plankWidth + coin.width(), 1e-6) << drop;
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "app/assets/Font.h"
+#include "app/assets/ImageScaled.h"
 #include "app/content/Content.h"
 #include "app/content/ContentLevelUp.h"
 #include "progress/Player.h"
@@ -195,6 +196,55 @@ TEST_F(RewardEffects, APointFlashesTheBarAndSoundsAndABandsEndPopsLevelUp) {
     }
     advance(100);
     EXPECT_FALSE(label.visible());
+}
+
+TEST_F(RewardEffects, AStarBurstsUpToItsHeightThenLandsOnTheTargetAtAQuarterOfItsSize) {
+    const auto source = panel->add<Quad>(100, 100);
+    source->setPosition(100, 400);
+    const auto target = panel->add<Quad>(100, 100);
+    target->setPosition(600, 700);
+    host.random.fixed = 0.99; // each star's own height, drawn once with the pool
+    StarsAnimation stars(c());
+    host.random.fixed.reset();
+    const ImageScaled* star = nullptr;
+    double landedAt = 0;
+    stars.animate(
+        1, *source, *target,
+        [&] {
+            star = dynamic_cast<const ImageScaled*>(nodesOfType<Image>(*panel).at(0));
+            landedAt = star->y();
+        },
+        nullptr);
+    const Image& flying = *nodesOfType<Image>(*panel).at(0);
+    double highest = flying.y();
+    for (int frame = 0; frame < 60 && star == nullptr; ++frame) {
+        driver().advanceFrames();
+        highest = std::min(highest, flying.y());
+    }
+    ASSERT_NE(star, nullptr);
+    // Between three and seven tenths of the source's height above the top of the panel.
+    EXPECT_NEAR(highest, 400 * (0.3 + 0.4 * 0.99), 0.5);
+    EXPECT_NEAR(landedAt, 700, 1e-6);
+    EXPECT_NEAR(star->scaleXNative(), 0.25, 1e-9);
+}
+
+TEST_F(RewardEffects, ASparkGainsAFixedFallEveryFrameAndTurnsEvenly) {
+    StarLevelUp spark(c());
+    panel->addChild(spark.asset);
+    spark.animate(0, 0);
+    advance(300);
+    ASSERT_TRUE(spark.asset->visible());
+    std::vector<Point> at;
+    std::vector<double> turned;
+    for (int frame = 0; frame < 3; ++frame) {
+        driver().advanceFrames();
+        at.push_back(spark.asset->position());
+        turned.push_back(spark.asset->rotation());
+    }
+    EXPECT_NEAR((at[2].y - at[1].y) - (at[1].y - at[0].y), 0.225, 1e-9);
+    EXPECT_NEAR(at[2].x - at[1].x, at[1].x - at[0].x, 1e-9);
+    EXPECT_NEAR(turned[2] - turned[1], turned[1] - turned[0], 1e-9);
+    EXPECT_LE(std::abs(turned[1] - turned[0]), 0.09 * PI);
 }
 
 } // namespace

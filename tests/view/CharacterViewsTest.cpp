@@ -1,11 +1,14 @@
+#include "app/assets/Assets.h"
 #include "app/assets/ImageScaled.h"
 #include "app/audio/SoundsEnum.h"
 #include "app/content/Content.h"
 #include "app/content/ContentLoader.h"
 #include "app/content/ContentPowerUps.h"
+#include "app/content/DefaultValues.h"
 #include "app/content/NpcEntry.h"
 #include "platform/skeleton/Skeleton.h"
 #include "progress/MainModel.h"
+#include "run/powerups/PowerUp.h"
 #include "support/CourseTest.h"
 #include "view/WorldView.h"
 #include "view/characters/HeroSubLayer.h"
@@ -91,12 +94,15 @@ TEST_F(CharacterViews, EachStateShowsItsOwnAnimationAndIsHeardOnEntry) {
         show(row.code == FSM::BULLET ? FSM::RUNNING : FSM::BULLET);
         advance(500); // the sound player drops a cue that comes too soon after the same one
         const int before = row.cue ? heard(*row.cue) : 0;
+        const std::size_t sounds = host.audio.history().size();
         show(row.code);
         EXPECT_EQ(animation(), row.animation);
         EXPECT_EQ(heroView().skeleton->current(1)->loop, row.looped);
         EXPECT_EQ(heroView().skeleton->timeScale(), row.code == FSM::DOUBLE_JUMPING ? 1.33 : 1);
         if (row.cue && !row.cue->files().empty()) {
             EXPECT_EQ(heard(*row.cue) - before, 1);
+        } else {
+            EXPECT_EQ(host.audio.history().size(), sounds) << "a silent state makes no sound";
         }
     }
 }
@@ -110,6 +116,9 @@ TEST_F(CharacterViews, TheShadowFadesAndShrinksWithHeightAndGoesAtTwelveHundred)
     };
     const Point onTheGround = shadowAt(0);
     ASSERT_GT(onTheGround.x, 0);
+    const Node& shadow = *pictures("par_cien").at(0);
+    EXPECT_NEAR(shadow.x(), hero().downPoints.front().x - 18, 1e-9) << "a little behind the foot";
+    EXPECT_NEAR(shadow.y(), hero().shadowYAtCurrentX + 5, 1e-9);
     const Point halfway = shadowAt(600);
     EXPECT_NEAR(halfway.x, onTheGround.x / 2, 1e-9);
     EXPECT_NEAR(halfway.y, onTheGround.y / 2, 1e-9);
@@ -131,6 +140,19 @@ TEST_F(CharacterViews, RunningDownhillTipsTheNoseAndTheShadowMoreAndAJumpSetsThe
 
     show(FSM::JUMPING);
     EXPECT_EQ(heroView().skeleton->rotation(), 0);
+
+    // A fall steeper than about 30 degrees is no slope to lean into.
+    for (const auto& [drop, leans] : {std::pair{65.0, false}, {50.0, true}}) {
+        SCOPED_TRACE(drop);
+        show(FSM::JUMPING);
+        show(FSM::RUNNING);
+        for (int frame = 0; frame < 30; ++frame) {
+            hero().x += 100;
+            hero().y += drop;
+            show(FSM::RUNNING);
+        }
+        EXPECT_EQ(heroView().skeleton->rotation() > 0.05, leans);
+    }
 }
 
 TEST_F(CharacterViews, AHeldJumpSpreadsTheWingsAndLettingGoFalls) {
@@ -169,7 +191,7 @@ TEST_F(CharacterViews, TheShieldBlinksSixFramesOnAndFourFaint) {
     std::string frames;
     for (int frame = 0; frame < 16; ++frame) {
         show(FSM::RUNNING);
-        frames += heroView().alpha() == 1 ? '#' : '.';
+        frames += heroView().alpha() == 1 ? '#' : heroView().alpha() == 0.15 ? '.' : '?';
     }
     EXPECT_EQ(frames, "#####....######.");
     hero().hasRessurectShield = false;
@@ -229,20 +251,48 @@ TEST_F(CharacterViews, EachPursuerShowsTheAnimationsItsContentNamesForEachState)
     }
 }
 
-TEST_F(CharacterViews, TheFoxsCriesFollowItsLeapAfterTheirOwnDelays) {
-    const auto fox = driver().stage().add<NpcView>(c(), gsc(), std::string(NpcView::NPC_ID_LIS));
-    driver().advanceFrames();
-    for (const auto& [code, cry, delay] :
-         {std::tuple{FSM::FAILURE, "FoxMissHero", 80}, {FSM::CATCHING, "FoxCatchesHero", 100}}) {
-        fox->setState(FSM::RUNNING);
+TEST_F(CharacterViews, APursuersCriesFollowItsLungeAfterTheirOwnDelays) {
+    for (const auto& [id, code, cry, delay] :
+         {std::tuple{NpcView::NPC_ID_LIS, FSM::FAILURE, "FoxMissHero", 80},
+          {NpcView::NPC_ID_LIS, FSM::CATCHING, "FoxCatchesHero", 100},
+          {NpcView::NPC_ID_DZIECIAK, FSM::CATCHING, "BoyCatchesHero", 150}}) {
+        const auto pursuer = driver().stage().add<NpcView>(c(), gsc(), std::string(id));
+        driver().advanceFrames();
+        pursuer->setState(FSM::RUNNING);
         advance(500);
         const int before = host.audio.timesPlayed(cry);
-        fox->setState(code);
+        pursuer->setState(code);
         advance(delay - 10);
         EXPECT_EQ(host.audio.timesPlayed(cry), before) << cry;
         advance(20);
         EXPECT_EQ(host.audio.timesPlayed(cry), before + 1) << cry;
+        pursuer->removeFromParent();
     }
+}
+
+TEST_F(CharacterViews, APuzzledBoyShowsTheMaskOverHisHeadForASecondAndAHalf) {
+    const auto boy =
+        driver().stage().add<NpcView>(c(), gsc(), std::string(NpcView::NPC_ID_DZIECIAK));
+    driver().advanceFrames();
+    boy->setState(FSM::PUZZLED);
+    driver().advanceFrames();
+    const std::vector<ImageScaled*> icons = nodesOfType<ImageScaled>(*boy);
+    ASSERT_EQ(icons.size(), 1U);
+    const ImageScaled& icon = *icons[0];
+    EXPECT_EQ(icon.texture(), c().assets->getScaledTexture(
+                                  c().cnt->cntPowerUp->entries.at(PowerUp::MASK_ID).asset));
+    ASSERT_TRUE(icon.visible());
+    const Point top = boy->entity.collisionPoints.up.front();
+    const double toWorld = 1 / c().defaults().globalCharacterScale;
+    const Point head{top.x * toWorld, top.y * toWorld};
+    const Rect box = icon.boundsIn(boy.get());
+    EXPECT_NEAR(box.centre().x, head.x + boy->entity.npcMaskPosX, 1e-6);
+    EXPECT_NEAR(box.bottom(), head.y - 10 + boy->entity.npcMaskPosY, 1e-6)
+        << "10 above the top of the head";
+    advance(1500 - 17 - 30);
+    EXPECT_TRUE(icon.visible());
+    advance(60);
+    EXPECT_FALSE(icon.visible());
 }
 
 TEST_F(CharacterViews, AMaskLostOverNoGroundStillLandsAndItemsGoOncePassed) {

@@ -1,8 +1,10 @@
+#include "app/assets/Assets.h"
 #include "app/audio/SoundsEnum.h"
 #include "app/content/CollectableEntry.h"
 #include "app/content/ContentObjectsJson.h"
 #include "engine/Engine.h"
 #include "platform/display/Image.h"
+#include "platform/display/Quad.h"
 #include "platform/skeleton/Skeleton.h"
 #include "run/ports/DustPort.h"
 #include "run/ports/WorldViewPort.h"
@@ -13,6 +15,7 @@
 #include "view/effects/AirParticle.h"
 #include "view/effects/DustParticle.h"
 #include "view/effects/EffectsLabels.h"
+#include "view/effects/EffectsSparksCollectable.h"
 #include "view/effects/FlightHud.h"
 #include "view/effects/LabelParticle.h"
 #include "view/effects/Sparks.h"
@@ -108,6 +111,29 @@ TEST_F(Effects, AStepIsHeardWhereTheRunningStrideSetsAFootDown) {
             std::min(std::fmod(progress - 0.22 + 1, 1.0), std::fmod(progress - 0.72 + 1, 1.0));
         EXPECT_LE(sinceFootfall, 2 * frameShare) << progress;
     }
+}
+
+TEST_F(Effects, AStepsPuffRisesBehindTheFootAndSwellsToItsFullSizeAsItGoes) {
+    const auto steps = [&] {
+        return host.audio.timesPlayed("HeroStep1") + host.audio.timesPlayed("HeroStep2") +
+               host.audio.timesPlayed("HeroStep3");
+    };
+    const int before = steps();
+    ASSERT_TRUE(driver().advanceUntil([&] { return steps() > before; }, 2000));
+    const Point foot = hero().downPoints.front();
+    DustParticle& puff = *newestPuffs(1).at(0);
+    EXPECT_NEAR(puff.x(), foot.x - 40, 1e-9);
+    EXPECT_NEAR(puff.y(), foot.y + 10, 1e-9);
+    EXPECT_EQ(puff.scaleX(), 1);
+
+    const double atlas = c().assets->getAtlasScaleForTexture("par_dymek");
+    double largest = 0;
+    while (puff.visible()) {
+        largest = std::max(largest, image(puff).scaleX() * atlas);
+        driver().advanceFrames();
+    }
+    EXPECT_GT(largest, 0.66);
+    EXPECT_LE(largest, 0.68 + 1e-9);
 }
 
 TEST_F(Effects, ATakeOffAndALandingRaiseThreePuffsUnderTheFootTheTakeOffBigger) {
@@ -306,19 +332,79 @@ TEST_F(GrabFeedback, EachKindOfItemIsHeardAsItIsGrabbed) {
         }
         return times;
     };
+    /// How loud the latest playing of the sound was.
+    const auto loudness = [this](const SoundName& sound) {
+        for (auto played = host.audio.history().rbegin(); played != host.audio.history().rend();
+             ++played) {
+            for (const std::string_view file : sound.files()) {
+                if (played->name == file.substr(0, file.rfind('.'))) {
+                    return played->options.volume;
+                }
+            }
+        }
+        return -1.0;
+    };
     using S = SoundsEnum;
-    for (const auto& [id, sound] : {std::pair{"Moneta", &S::CollGrabbed},
-                                    {"SuperMoneta", &S::CollSuper},
-                                    {"SuperExp", &S::CollSuper},
-                                    {"Jablko", &S::CollFoodGrabbed},
-                                    {"Jajko", &S::CollEggGrabbed},
-                                    {"battery", &S::CollGrabbed}}) {
+    struct Case {
+        const char* id;
+        const SoundName* sound;
+        /// A coin's clink is a little louder or softer each time.
+        double softest;
+        double loudest;
+    };
+    for (const auto& [id, sound, softest, loudest] : {Case{"Moneta", &S::CollGrabbed, 0.3, 0.4},
+                                                      {"SuperMoneta", &S::CollSuper, 0.35, 0.35},
+                                                      {"SuperExp", &S::CollSuper, 0.35, 0.35},
+                                                      {"Jablko", &S::CollFoodGrabbed, 1, 1},
+                                                      {"Jajko", &S::CollEggGrabbed, 1, 1},
+                                                      {"battery", &S::CollGrabbed, 0.35, 0.35}}) {
         SCOPED_TRACE(id);
         advance(1500); // the sound player drops a sound that comes too soon after the same one
         const int before = heard(*sound);
         runThrough(id);
         EXPECT_EQ(heard(*sound) - before, 1);
+        EXPECT_GE(loudness(*sound), softest - 1e-9);
+        EXPECT_LE(loudness(*sound), loudest + 1e-9);
     }
+}
+
+TEST_F(GrabFeedback, AGrabsNameSlidesAwayAndFadesOverItsLastTwoFifths) {
+    ground().effectsLabels->addLabel(*c().cnt->cntCollectables->getById("banana"),
+                                     {hero().x + 300, hero().y});
+    const LabelParticle& label = *nodesOfType<LabelParticle>(ground()).at(0);
+    const Node& sliding = *label.children().at(0);
+    std::optional<double> fadingFrom;
+    double farthest = 0;
+    for (int frame = 0; frame < 120 && label.visible(); ++frame) {
+        driver().advanceFrames();
+        if (!label.visible()) {
+            break;
+        }
+        farthest = std::max(farthest, sliding.x());
+        if (!fadingFrom && label.alpha() < 1) {
+            fadingFrom = sliding.x();
+        }
+    }
+    EXPECT_FALSE(label.visible());
+    EXPECT_GT(farthest, 160);
+    EXPECT_LE(farthest, 170);
+    ASSERT_TRUE(fadingFrom);
+    EXPECT_NEAR(*fadingFrom, 0.6 * 170, 6);
+}
+
+TEST_F(GrabFeedback, GrabsThatComeTooQuicklyAfterABurstRaiseNoSparks) {
+    const auto item = ground().effectsLayer->add<Quad>(40, 40);
+    item->setPosition(hero().x + 300, hero().y);
+    advance(1500);
+    ground().effectsSparks->putSparksFromCollectable(*item, false);
+    const long first = showing<SparkCollectablesParticle>();
+    EXPECT_GE(first, 4);
+    driver().advanceFrames(2); // 34 ms
+    ground().effectsSparks->putSparksFromCollectable(*item, false);
+    EXPECT_LE(showing<SparkCollectablesParticle>(), first);
+    driver().advanceFrames(); // 51 ms
+    ground().effectsSparks->putSparksFromCollectable(*item, false);
+    EXPECT_GE(showing<SparkCollectablesParticle>(), first + 4);
 }
 
 TEST_F(GrabFeedback, EachKindOfItemIsNamedAsItIsGrabbed) {

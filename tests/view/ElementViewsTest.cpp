@@ -5,6 +5,9 @@
 #include "app/content/ContentWorldElements.h"
 #include "run/GameState.h"
 #include "run/buses/Mediator.h"
+#include "screens/WindowsManager.h"
+#include "screens/hud/HudWindow.h"
+#include "ui/gauges/RunCounterDisplays.h"
 #include "view/WorldViewTest.h"
 #include "view/elements/ElementsLayer.h"
 #include "world/items/Collectables.h"
@@ -231,6 +234,30 @@ TEST_F(ItemViews, AnItemShowsAtItsContentsSizeAPowerUpLargerAndTwinklesSmaller) 
         }
         EXPECT_NEAR(least, 0.88 * base, 0.002 * base);
     }
+}
+
+TEST_F(ItemViews, AGrabbedCoinFliesIntoItsCounterAFifthOfTheWayInAtItsOwnPace) {
+    begin();
+    CollectableView& coin = putItem("Moneta");
+    driver().advanceFrames();
+    coin.grab();
+    HudWindow& hud = *c().windowsManager->hudWnd;
+    const Node& counter = *nodesOfType<CoinsCollected>(hud).at(0);
+    const Point target{counter.x() + 0.2 * counter.width(), counter.y() + 0.2 * counter.height()};
+    const Point start = coin.position();
+    const double seconds = 0.17 * std::hypot(target.x - start.x, target.y - start.y) / 500;
+    const Millis grabbed = host.clock.millis();
+    Point last = start;
+    Millis arrived = 0;
+    while (host.clock.millis() - grabbed < LONGEST_FLIGHT && coin.parent() != nullptr &&
+           coin.visible()) {
+        last = coin.position();
+        arrived = host.clock.millis() - grabbed;
+        driver().advanceFrames();
+    }
+    EXPECT_NEAR(last.x, target.x, 5);
+    EXPECT_NEAR(last.y, target.y, 5);
+    EXPECT_NEAR(static_cast<double>(arrived), 1000 * seconds, 20);
 }
 
 TEST_F(ItemViews, CoinsFlyToTheCounterAtMostOnceInFiftyMilliseconds) {

@@ -4,12 +4,15 @@
 #include "app/content/ContentLevelUp.h"
 #include "app/content/ContentMissions.h"
 #include "app/i18n/I18n.h"
+#include "platform/display/Quad.h"
 #include "platform/text/TextField.h"
 #include "platform/text/Utf8.h"
 #include "progress/MainModel.h"
 #include "progress/PlayerStatsTypes.h"
 #include "progress/achievements/AchievementTypes.h"
 #include "run/GameStateContext.h"
+#include "screens/home/ActiveMissionsWindow.h"
+#include "screens/profile/MyProfileWindow.h"
 #include "screens/profile/PowerUpSmallWidget.h"
 #include "support/ContentPatch.h"
 #include "support/GameTest.h"
@@ -37,6 +40,18 @@ TEST_F(InformationWindows, TheProfileShowsFreshValuesAndScrollsToItsLastColumn) 
     const std::string current = "CURRENT EXP: " + std::to_string(player().exp);
     EXPECT_THAT(texts(), testing::IsSupersetOf(std::vector<std::string>{
                              "LEVEL 50", current, "YOUR COINS: 1234", "TOTAL JUMPS: 0 JUMPS"}));
+    EXPECT_THAT(texts(), testing::IsSupersetOf({"MY PROFILE", "YOUR PROGRESS", "INVENTORY",
+                                                "ACHIEVEMENTS", "YOUR TOTALS & BESTS"}));
+    // Golden headings, the two inside the progress column smaller.
+    for (const auto& [heading, scale] : {std::pair{"YOUR PROGRESS", 1.0},
+                                         {"INVENTORY", 0.8},
+                                         {"ACHIEVEMENTS", 0.8},
+                                         {"YOUR TOTALS & BESTS", 1.0}}) {
+        const auto& field =
+            dynamic_cast<const TextField&>(*shownWithText(driver().stage(), heading).at(0));
+        EXPECT_EQ(field.color(), Font::COLOR_GOLDEN_YELLOW) << heading;
+        EXPECT_EQ(field.parent()->scaleX(), scale) << heading;
+    }
     // There is no next level to name, and the coins close the gap.
     EXPECT_THAT(texts(), testing::Not(testing::Contains(testing::StartsWith("NEXT LEVEL AT"))));
     const Rect exp = shownWithText(driver().stage(), current).at(0)->boundsIn(nullptr);
@@ -66,6 +81,58 @@ TEST_F(InformationWindows, TheProfileShowsFreshValuesAndScrollsToItsLastColumn) 
     tapText("BACK");
     advance(800);
     startRun();
+}
+
+TEST_F(InformationWindows, TheProfileDimsTheGameThenLowersItsTitleThenSwingsInItsPage) {
+    boot(veteran(5));
+    tapPicture(UiTexturesEnum::CHICKEN_HOUSE);
+    tapText("MY PROFILE");
+    const Millis opened = host.clock.millis();
+    Node& profile = *nodesOfType<MyProfileWindow>(driver().stage()).at(0);
+    const auto field = [&](std::string_view text) -> const TextField& {
+        for (const TextField* line : nodesOfType<TextField>(profile)) {
+            if (line->text() == text) {
+                return *line;
+            }
+        }
+        throw std::out_of_range(std::string(text));
+    };
+    const TextField& title = field("MY PROFILE");
+    const TextField& level = field("LEVEL 5");
+    const Quad* dark = nullptr;
+    for (const Quad* quad : nodesOfType<Quad>(profile)) {
+        if (quad->color() == 0x252525) {
+            dark = quad;
+        }
+    }
+    ASSERT_NE(dark, nullptr);
+    // When each last moved, from the tap.
+    Millis dimmed = 0;
+    Millis lowered = 0;
+    Millis swung = 0;
+    Point was{title.boundsIn(nullptr).top(), 0};
+    double darkness = dark->alpha();
+    while (host.clock.millis() - opened < 2000) {
+        driver().advanceFrames();
+        const Millis now = host.clock.millis() - opened;
+        if (dark->alpha() != darkness) {
+            dimmed = now;
+        }
+        darkness = dark->alpha();
+        const double top = title.boundsIn(nullptr).top();
+        const double left = level.boundsIn(nullptr).left();
+        if (top != was.x) {
+            lowered = now;
+        }
+        if (left != was.y) {
+            swung = now;
+        }
+        was = {top, left};
+    }
+    EXPECT_NEAR(static_cast<double>(dimmed), 250, 20);
+    EXPECT_NEAR(dark->alpha(), 0.82, 1e-9);
+    EXPECT_NEAR(static_cast<double>(lowered), 150 + 450, 20);
+    EXPECT_NEAR(static_cast<double>(swung), 350 + 600, 20);
 }
 
 TEST_F(InformationWindows, TheProfilesStatisticsStandInThreeColumnsInTheirOrderInAlternateColours) {
@@ -157,6 +224,13 @@ TEST_F(InformationWindows, TheMissionsWindowListsTheActiveMissionsInTheirSlotsFr
         const std::string opening = description.substr(0, description.find('%'));
         EXPECT_TRUE(rows[slot].second.starts_with(opening)) << rows[slot].second;
     }
+    // Each row overlaps the one above it by 18 units.
+    const std::vector<ActiveMissionComponent*> slots = nodesOfType<ActiveMissionComponent>(
+        *nodesOfType<ActiveMissionsWindow>(driver().stage()).at(0));
+    for (std::size_t slot = 1; slot < slots.size(); ++slot) {
+        EXPECT_NEAR(slots[slot]->y() - slots[slot - 1]->y(), slots[slot - 1]->height() - 18, 1e-6);
+        EXPECT_NEAR(slots[slot]->x(), slots[slot - 1]->x(), 1e-6);
+    }
 }
 
 TEST_F(InformationWindows, MissionProgressIsCutToAWholePercentageAndSurvivesNoMissions) {
@@ -174,6 +248,22 @@ TEST_F(InformationWindows, MissionProgressIsCutToAWholePercentageAndSurvivesNoMi
     EXPECT_TRUE(shows("TOTAL PROGRESS: 0/0 (0%)"));
 }
 
+TEST_F(InformationWindows, TheCreditsListEachGroupsLinesEvenlyUnderItsGoldenHeading) {
+    boot(veteran());
+    openFromMenu("CREDITS");
+    const auto line = [&](std::string_view text) -> const TextField& {
+        return *dynamic_cast<const TextField*>(shownWithText(driver().stage(), text).at(0));
+    };
+    const TextField& heading = line("DEVELOPMENT");
+    const TextField& first = line("THE GAMEPLAY TEAM");
+    const TextField& second = line("THE ENGINE TEAM");
+    EXPECT_EQ(heading.color(), Font::COLOR_GOLDEN_YELLOW);
+    EXPECT_NEAR(first.y() - heading.y(), 12 + 50, 1e-9);
+    EXPECT_NEAR(second.y() - first.y(), 50, 1e-9);
+    EXPECT_NEAR(heading.fontSize() / first.fontSize(), 0.52 / 0.38, 0.02);
+    EXPECT_NEAR(line("THE ART TEAM").y(), first.y(), 1e-9) << "beside the first of development";
+}
+
 TEST_F(InformationWindows, TheCreditsHeaderIsASecretThatPaysOnlyUnderADebugger) {
     withLocalServices = true;
     for (const bool debugger : {false, true}) {
@@ -183,6 +273,8 @@ TEST_F(InformationWindows, TheCreditsHeaderIsASecretThatPaysOnlyUnderADebugger) 
         EXPECT_TRUE(shows(std::string("VERSION: ") + BuildSettings::VERSION));
         EXPECT_THAT(texts(),
                     testing::IsSupersetOf({"DEVELOPMENT", "GRAPHICS", "COMPANY", "VANDREL GAMES"}));
+        EXPECT_THAT(texts(), testing::IsSupersetOf(
+                                 {"THE GAMEPLAY TEAM", "THE ENGINE TEAM", "THE ART TEAM"}));
         tapText("CREDITS");
         EXPECT_TRUE(player().achievements.contains(AchievementTypes::DISCOVER_SECRET_BUTTON));
         EXPECT_EQ(player().getCoins(), debugger ? 500 : 0);

@@ -4,6 +4,7 @@
 #include "progress/MainModel.h"
 #include "run/buses/Mediator.h"
 #include "screens/WindowsManager.h"
+#include "screens/home/ChickenHouseMenu.h"
 #include "screens/home/SwingingLogo.h"
 #include "support/ContentPatch.h"
 #include "support/GameTest.h"
@@ -234,6 +235,23 @@ TEST_F(Home, MenuEntriesButTheDressroomWaitForTheMenuToSlideAway) {
     }
 }
 
+TEST_F(Home, TheHubMenuSlidesInForHalfASecond) {
+    boot(veteran());
+    const Node& menu = *nodesOfType<ChickenHouseMenu>(driver().stage()).at(0);
+    tapPicture(UiTexturesEnum::CHICKEN_HOUSE);
+    const Millis tapped = host.clock.millis();
+    Millis arrived = 0;
+    double x = menu.x();
+    while (host.clock.millis() - tapped < 1500) {
+        driver().advanceFrames();
+        if (menu.x() != x) {
+            arrived = host.clock.millis() - tapped;
+        }
+        x = menu.x();
+    }
+    EXPECT_NEAR(static_cast<double>(arrived), 500, 20);
+}
+
 TEST_F(Home, AStatusMessageStaysAsLongAsTheContentSays) {
     patchContent(host, "defaultValues.json", R"({"statusWindowDuration": 1500})");
     boot(veteran());
@@ -241,6 +259,7 @@ TEST_F(Home, AStatusMessageStaysAsLongAsTheContentSays) {
     // It slides in for 350 ms, stays, and slides out for 200 ms.
     advance(350 + 1500 - 50);
     EXPECT_TRUE(shows("HELLO"));
+    EXPECT_TRUE(shows("STATUS"));
     advance(50 + 200 + 50);
     EXPECT_FALSE(shows("HELLO"));
 }

@@ -40,7 +40,15 @@ protected:
 TEST_F(RatePrompt, ItOffersFiveStarsForTheCoins) {
     ASSERT_TRUE(asksAt(4, false, false));
     EXPECT_TRUE(shows("5 STARS = 500 COINS"));
-    EXPECT_EQ(pictures(UiTexturesEnum::EXP_BIG_IMG).size(), 5U);
+    const std::vector<Node*> stars = pictures(UiTexturesEnum::EXP_BIG_IMG);
+    ASSERT_EQ(stars.size(), 5U);
+    // Evenly in a row, each 1.15 of its width from the next.
+    for (std::size_t i = 1; i < stars.size(); ++i) {
+        const Rect before = stars[i - 1]->bounds();
+        const Rect star = stars[i]->bounds();
+        EXPECT_NEAR(star.centre().x - before.centre().x, 1.15 * star.width, 1e-6) << i;
+        EXPECT_NEAR(star.centre().y, before.centre().y, 1e-6) << i;
+    }
 }
 
 TEST_F(RatePrompt, ItAsksOnceEarlyAndOnceLate) {

@@ -1,20 +1,27 @@
+#include "app/assets/Assets.h"
+#include "app/assets/ImageScaled.h"
 #include "app/content/ContentPowerUps.h"
 #include "app/content/DefaultValues.h"
 #include "app/content/MissionEntry.h"
 #include "app/layouts/LayoutsManager.h"
+#include "platform/display/ColorMatrixFilter.h"
 #include "platform/text/TextField.h"
 #include "progress/Player.h"
+#include "run/hero/HeroState.h"
 #include "run/powerups/PowerUp.h"
 #include "screens/WindowsManager.h"
 #include "screens/hud/HeaderAndBottomHud.h"
+#include "screens/hud/HopHud.h"
 #include "screens/hud/HudWindow.h"
 #include "screens/hud/MissionHud.h"
+#include "screens/hud/PlankBanner.h"
 #include "screens/hud/TutorialHud.h"
 #include "support/CourseTest.h"
 #include "ui/ClippableImage.h"
 #include "ui/UiTexturesEnum.h"
 #include "ui/gauges/EnergyProgressBar.h"
 #include "ui/gauges/NpcDistanceToHero.h"
+#include "ui/gauges/RunCounterDisplays.h"
 #include "world/missions/BaseMission.h"
 #include "world/missions/Missions.h"
 
@@ -90,6 +97,40 @@ TEST_F(Hud, TheGaugesShowTheWomansLeadAndTheEnergyInTheContentsMeasures) {
     ASSERT_NE(marker, nullptr) << "the mark of enough energy to fly";
     EXPECT_NEAR(marker->x() / width, tuning().heroFlyingAvailableAtEnergy / tuning().heroMaxEnergy,
                 1e-6);
+    const double height = pictures(UiTexturesEnum::HUD_ENERGY_BAR_BACK).at(0)->height();
+    EXPECT_NEAR(marker->y(), 0.374 * height, 1e-6) << "its foot a little above the bar's middle";
+}
+
+TEST_F(Hud, TheHeaderKeepsItsMarginsAndEachPartItsScale) {
+    runAt(10);
+    driver().back(); // the run holds still, and the header goes on showing it
+    advance(500);
+    HeaderAndBottomHud& header = *nodesOfType<HeaderAndBottomHud>(hud()).at(0);
+    const double width = c().layouts->stageWidth();
+    const double height = c().layouts->stageHeight();
+    const Node& distance = *nodesOfType<DistanceRun>(header).at(0);
+    const Node& exp = *nodesOfType<ExpCollected>(header).at(0);
+    const Node& coins = *nodesOfType<CoinsCollected>(header).at(0);
+    const Node& gauge = *nodesOfType<NpcDistanceToHero>(header).at(0);
+    const Node& pause = *pictures(UiTexturesEnum::PAUSE_BTN_IMG).at(0)->parent();
+
+    // The counters stand one under the other, 40 from the left.
+    EXPECT_EQ(distance.scaleX(), 1);
+    EXPECT_EQ(distance.position(), (Point{40, 12.5}));
+    EXPECT_EQ(exp.scaleX(), 0.8);
+    EXPECT_EQ(exp.x(), 40);
+    EXPECT_GT(exp.y(), distance.y());
+    EXPECT_EQ(coins.scaleX(), 0.8);
+    EXPECT_EQ(coins.x(), 40);
+    EXPECT_GT(coins.y(), exp.y());
+
+    EXPECT_EQ(pause.scaleX(), 1.15);
+    EXPECT_NEAR(pause.bounds().right(), width - 25, 1e-6);
+    EXPECT_NEAR(pause.bounds().top(), 25, 1e-6);
+
+    EXPECT_EQ(gauge.scaleX(), 1.3);
+    EXPECT_NEAR(gauge.bounds().bottom(), height - 25, 1e-6);
+    EXPECT_NEAR(gauge.bounds().centre().x, width / 2, 1e-6);
 }
 
 TEST_F(Hud, ACounterPunchesWhenItsValueChangesAndSettlesInATenth) {
@@ -107,9 +148,55 @@ TEST_F(Hud, ACounterPunchesWhenItsValueChangesAndSettlesInATenth) {
     // The same value again is no news.
     driver().advanceFrames(3);
     EXPECT_EQ(number.scaleX(), 1);
+    // The number swells about a point 13 up and left of its place, and settles with it.
+    const Point settled = number.position();
     stats().coins = 6;
     driver().advanceFrames();
     EXPECT_GT(number.scaleX(), 1.1);
+    const double swell = (number.scaleX() - 1) / (1.22 - 1);
+    EXPECT_NEAR(settled.x - number.x(), 13 * swell, 1e-6);
+    EXPECT_NEAR(settled.y - number.y(), 13 * swell, 1e-6);
+}
+
+TEST_F(Hud, TheMetreSignFollowsTheDistanceTwoUnitsAfterItsLastDigit) {
+    runAt(10);
+    driver().back(); // the run holds still, and the gauges go on showing it
+    advance(500);
+    const Node& sign = *pictures(UiTexturesEnum::DISTANCE_M).at(0);
+    // Each a digit longer than the last, which is when the sign moves.
+    for (const int metres : {123456, 1234567}) {
+        stats().distance = metres;
+        driver().advanceFrames();
+        const std::vector<TextField*> distance = nodesOfType<TextField>(*sign.parent());
+        ASSERT_EQ(distance.size(), 1U);
+        const TextField& text = *distance[0];
+        EXPECT_NEAR(sign.x(), text.x() + text.textBounds().width + 2, 1e-6) << text.text();
+        EXPECT_NEAR(sign.y() + sign.height(), text.y() + text.height() - 10, 1e-6);
+    }
+}
+
+TEST_F(Hud, AFlyUpOnAnEmptyTankFlashesTheBarTwiceAndAnotherStartsTheFlashesAgain) {
+    runAt(10);
+    const Node& back = *pictures(UiTexturesEnum::HUD_ENERGY_BAR_BACK).at(0);
+    const auto flashesOver = [&](Millis time) {
+        int flashes = 0;
+        double last = 0;
+        bool rising = false;
+        const Millis start = host.clock.millis();
+        while (host.clock.millis() - start < time) {
+            driver().advanceFrames();
+            const double shown = back.filter() ? back.filter()->rows()[0][3] : 0;
+            flashes += rising && shown < last;
+            rising = shown > last;
+            last = shown;
+        }
+        return flashes;
+    };
+    hero().dispatch(HeroState::EVENT_BLINK);
+    EXPECT_EQ(flashesOver(400), 1);
+    hero().dispatch(HeroState::EVENT_BLINK);
+    EXPECT_EQ(flashesOver(2000), 2);
+    EXPECT_NEAR(back.filter() ? back.filter()->rows()[0][3] : 0, 0, 1e-9) << "at rest again";
 }
 
 TEST_F(Hud, TheShieldShowsBlinkingOverTheEnergyBarWhileItLasts) {
@@ -135,6 +222,17 @@ TEST_F(Hud, PowerUpIconsQueueUpLeftOfTheBarInTheOrderTheyCame) {
     const Node& worm = *iconsOf(PowerUp::WORM_ID).at(0);
     EXPECT_EQ(iconsOf(PowerUp::MAGNET_ID).at(0)->x(), 0);
     EXPECT_LT(worm.x(), 0);
+    // The row starts 10 left of the mark that tells the hero can take off.
+    Node& bar = *nodesOfType<EnergyProgressBar>(hud()).at(0);
+    double flyReadyLeft = 0;
+    const Texture flyReady =
+        c().assets->getScaledTexture(UiTexturesEnum::ENBAR_QUORVEL_STATE_INDICATOR);
+    for (const Image* mark : nodesOfType<Image>(bar)) {
+        if (mark->texture() == flyReady) {
+            flyReadyLeft = std::min(flyReadyLeft, mark->boundsIn(&bar).left());
+        }
+    }
+    EXPECT_NEAR(iconsOf(PowerUp::MAGNET_ID).at(0)->boundsIn(&bar).right(), flyReadyLeft - 10, 1e-6);
 
     params.magnetDistance = 0;
     driver().advanceFrames();
@@ -286,10 +384,11 @@ TEST_F(Hud, EachInstructionComesOnItsDelayAndTheFingerTapsItsWay) {
         return std::ranges::any_of(nodesOfType<TextField>(*nodesOfType<TutorialHud>(hud()).at(0)),
                                    [&](const TextField* field) { return field->text() == text; });
     };
-    /// The lengths of the finger's presses and lifts over three seconds.
+    /// The lengths of the finger's presses and lifts over five seconds, long enough to hold a
+    /// whole long press between two lifts.
     const auto fingerBeat = [this] {
         std::vector<std::pair<bool, Millis>> phases;
-        for (int frame = 0; frame < 180; ++frame) {
+        for (int frame = 0; frame < 300; ++frame) {
             const bool pressed = showsPicture(UiTexturesEnum::FINGER_TAP_ON);
             EXPECT_NE(pressed, showsPicture(UiTexturesEnum::FINGER_TAP_OFF));
             EXPECT_EQ(pressed, showsPicture(UiTexturesEnum::TAP_TRACE));
@@ -326,7 +425,10 @@ TEST_F(Hud, EachInstructionComesOnItsDelayAndTheFingerTapsItsWay) {
         EXPECT_FALSE(bannerReads(text)) << text;
         advance(60);
         EXPECT_TRUE(bannerReads(text)) << text;
-        for (const auto& [pressed, length] : fingerBeat()) {
+        const auto beat = fingerBeat();
+        EXPECT_TRUE(std::ranges::any_of(beat, [](const auto& phase) { return phase.first; }))
+            << text << ": no whole press was seen";
+        for (const auto& [pressed, length] : beat) {
             EXPECT_THAT(length, lastsAbout(pressed ? press : 200)) << text << pressed;
         }
     }
@@ -348,14 +450,33 @@ TEST_F(Hud, EachInstructionComesOnItsDelayAndTheFingerTapsItsWay) {
     EXPECT_FALSE(isOnScreen(flyHint));
 }
 
+TEST_F(Hud, TheTutorialFingerStandsAtThreeQuartersOfTheWidthAtItsOwnSize) {
+    runAt(1);
+    run().showTutorialJump_1();
+    advance(1100);
+    const auto& finger =
+        dynamic_cast<const ImageScaled&>(*pictures(UiTexturesEnum::FINGER_TAP_ON).at(0));
+    const auto& mark = dynamic_cast<const ImageScaled&>(*pictures(UiTexturesEnum::TAP_TRACE).at(0));
+    EXPECT_NEAR(finger.scaleXNative(), 1.25, 1e-9);
+    EXPECT_NEAR(mark.scaleXNative(), 2, 1e-9);
+    const Rect hand = finger.boundsIn(&hud());
+    EXPECT_NEAR(hand.centre().x, 0.75 * c().layouts->stageWidth(), 1e-6);
+    EXPECT_NEAR(hand.bottom(), 0.64 * c().layouts->stageHeight() + hand.height, 1e-6);
+    const Rect tap = mark.boundsIn(&hud());
+    EXPECT_LT(tap.centre().x, hand.centre().x) << "the mark lies above and left of the tip";
+    EXPECT_LT(tap.centre().y, hand.centre().y);
+}
+
 TEST_F(Hud, TheIntroCloudsFitTheirTextWithRoomToSpare) {
     runAt(1);
     TutorialHud& hints = *nodesOfType<TutorialHud>(hud()).at(0);
-    for (const auto& [event, text] :
-         {std::pair{&GameStateToWndMediator::showTutorialIntro_1,
-                    "THIS IS EVIL LADY. \nSHE WILL CHASE YOU\nTRY TO ESCAPE!"},
-          {&GameStateToWndMediator::showTutorialIntro_2,
-           "THIS BAR SHOWS YOU\nHOW FAR AWAY SHE IS."}}) {
+    const double width = c().layouts->stageWidth();
+    const double height = c().layouts->stageHeight();
+    for (const auto& [event, text, turn] :
+         {std::tuple{&GameStateToWndMediator::showTutorialIntro_1,
+                     "THIS IS EVIL LADY. \nSHE WILL CHASE YOU\nTRY TO ESCAPE!", -90.0},
+          {&GameStateToWndMediator::showTutorialIntro_2, "THIS BAR SHOWS YOU\nHOW FAR AWAY SHE IS.",
+           -135.0}}) {
         (run().*event)();
         driver().advanceFrames();
         ASSERT_TRUE(shows(text));
@@ -365,7 +486,16 @@ TEST_F(Hud, TheIntroCloudsFitTheirTextWithRoomToSpare) {
         const Rect cloud = pictures(UiTexturesEnum::CLOUD_TUTORIAL_IMG).at(0)->boundsIn(field);
         EXPECT_NEAR(cloud.width - ink.width, 140, 1) << text;
         EXPECT_NEAR(cloud.height - ink.height, 140, 1) << text;
-        EXPECT_TRUE(showsPicture(UiTexturesEnum::ARROW)) << text;
+        // The text at 0.68 of the width and 0.4 of the height, the cloud 10 lower behind it.
+        const Rect words = field->boundsIn(&hints);
+        EXPECT_NEAR(words.centre().x, 0.68 * width, 1) << text;
+        EXPECT_NEAR(words.centre().y, 0.4 * height, 1) << text;
+        const Rect behind = pictures(UiTexturesEnum::CLOUD_TUTORIAL_IMG).at(0)->boundsIn(&hints);
+        EXPECT_NEAR(behind.centre().x, words.centre().x, 1) << text;
+        EXPECT_NEAR(behind.centre().y, words.centre().y + 10, 1) << text;
+        ASSERT_TRUE(showsPicture(UiTexturesEnum::ARROW)) << text;
+        const Node& arrow = *pictures(UiTexturesEnum::ARROW).at(0)->parent();
+        EXPECT_NEAR(arrow.rotation(), turn * RADIANS_PER_DEGREE, 1e-9) << text;
     }
     run().showTutorialIntro_3();
     driver().advanceFrames();
@@ -392,6 +522,36 @@ TEST_F(Hud, TheRecordBannerTellsTheMetresLeftOrCheersAndGoesAfterTwoSeconds) {
         advance(400);
         EXPECT_FALSE(isOnScreen(*banner[0])) << text;
     }
+}
+
+TEST_F(Hud, TheRecordBannerDropsIntoPlaceOverSixTenthsAndRisesAwayOverThreeTenths) {
+    runAt(10);
+    driver().back(); // the run holds still, and the banner moves by itself
+    advance(500);
+    PlankBanner& banner = *nodesOfType<PlankBanner>(*nodesOfType<HopHud>(hud()).at(0)).at(0);
+    const double height = c().layouts->stageHeight();
+    /// How long the banner moves, and where it stops.
+    const auto slide = [&](const std::function<void()>& start) {
+        start();
+        const Millis from = host.clock.millis();
+        Millis stopped = 0;
+        double y = banner.y();
+        while (host.clock.millis() - from < 1500) {
+            driver().advanceFrames();
+            if (banner.y() != y) {
+                stopped = host.clock.millis() - from;
+            }
+            y = banner.y();
+        }
+        return std::pair{stopped, y};
+    };
+    const auto [dropped, shownAt] = slide([&] { banner.show("NEW RECORD SET!"); });
+    EXPECT_NEAR(static_cast<double>(dropped), 600, 20);
+    EXPECT_NEAR(shownAt, 0.2 * height, 1e-6);
+    const auto [rose, hiddenAt] = slide([&] { banner.hide(); });
+    EXPECT_NEAR(static_cast<double>(rose), 300, 20);
+    EXPECT_NEAR(hiddenAt, -0.55 * height, 1e-6);
+    EXPECT_FALSE(banner.visible());
 }
 
 TEST_F(Hud, TheWatchOutMarkSoundsOnceAndGoesAfterItsTimeAsTheContentSets) {
@@ -457,6 +617,7 @@ TEST_F(Hud, MissionBannersFollowEachOtherInTheOrderOfCompletion) {
     }
     ASSERT_EQ(order.size(), 3U);
     std::ranges::reverse(order);
+    const std::size_t heard = host.audio.history().size();
     for (const int id : order) {
         run().missionComplete(id);
     }
@@ -479,6 +640,14 @@ TEST_F(Hud, MissionBannersFollowEachOtherInTheOrderOfCompletion) {
         EXPECT_NEAR(static_cast<double>(banners[i].second - banners[0].second),
                     1300.0 * static_cast<double>(i), 20);
     }
+    // Each comes with a soft chime.
+    std::vector<double> chimes;
+    for (std::size_t i = heard; i < host.audio.history().size(); ++i) {
+        if (host.audio.history()[i].name == "UiEggReward") {
+            chimes.push_back(host.audio.history()[i].options.volume);
+        }
+    }
+    EXPECT_THAT(chimes, testing::ElementsAre(0.4, 0.4, 0.4));
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "app/content/Content.h"
 #include "app/content/ContentPowerUps.h"
 #include "app/content/DefaultValues.h"
+#include "app/layouts/LayoutsManager.h"
+#include "platform/display/Quad.h"
 #include "progress/Player.h"
 #include "screens/WindowsManager.h"
 #include "screens/hud/HudWindow.h"
@@ -198,6 +200,22 @@ TEST_F(SecondChance, TheFigureStandsAtTheCardsLowerLeft) {
     EXPECT_GT(figure.top(), card.top() + card.height / 4);
     EXPECT_GT(figure.bottom(), card.bottom());
     EXPECT_LT(figure.centre().x, card.left() + card.width / 4);
+
+    // The card hangs a third of the way down, centred over a veil that dims the run by half.
+    const double width = c().layouts->stageWidth();
+    const double height = c().layouts->stageHeight();
+    const Rect paper =
+        shownWithTexture(board, c().assets->getScaledTexture(UiTexturesEnum::CENTER_BOARD_IMG))
+            .at(0)
+            ->boundsIn(&board);
+    EXPECT_NEAR(paper.top(), 0.33 * height, 1e-6);
+    EXPECT_NEAR(paper.centre().x, width / 2, 1e-6);
+    const std::vector<Quad*> veils = nodesOfType<Quad>(board);
+    const auto veil = std::ranges::find_if(veils, [&](const Quad* quad) {
+        return quad->color() == 0x000000 && quad->boundsIn(&board).width >= width;
+    });
+    ASSERT_NE(veil, veils.end());
+    EXPECT_EQ((*veil)->alpha(), 0.5);
 }
 
 TEST_F(SecondChance, ACaughtHeroIsOfferedNoEscapeRun) {

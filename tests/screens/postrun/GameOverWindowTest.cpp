@@ -7,6 +7,7 @@
 #include "support/RecordingServices.h"
 #include "support/Scene.h"
 #include "ui/UiTexturesEnum.h"
+#include "ui/labels/LabelAloneComp.h"
 
 namespace qv {
 namespace {
@@ -47,6 +48,37 @@ TEST_F(GameResults, OnlyABeatenRecordIsStoredAndItsOldValueShowsUntilTheNextRun)
     EXPECT_EQ(badges(), 1);
     EXPECT_EQ(statistic(PlayerStatsTypes::RUN_BEST_COIN), 33);
     EXPECT_EQ(statistic(PlayerStatsTypes::RUN_BEST_EXP), 4);
+}
+
+TEST_F(GameResults, DistanceAndCoinsStandAboveExperienceEachWithASmallCaptionAndItsRecordBelow) {
+    runOnCourse();
+    giveUpWith(120, 33, 5);
+    awaitButtons();
+    std::map<std::string, ResultColumn*> columns;
+    for (ResultColumn* column : nodesOfType<ResultColumn>(driver().stage())) {
+        const LabelAloneComp& caption = *nodesOfType<LabelAloneComp>(*column).at(0);
+        EXPECT_EQ(caption.scaleX(), 0.7) << caption.textfield->text();
+        columns[caption.textfield->text()] = column;
+    }
+    ASSERT_EQ(columns.size(), 3U);
+    const auto middle = [&](const char* caption) {
+        return columns.at(caption)->boundsIn(nullptr).centre();
+    };
+    EXPECT_LT(middle("DISTANCE").x, middle("COINS").x);
+    EXPECT_NEAR(middle("DISTANCE").y, middle("COINS").y, 1);
+    EXPECT_GT(middle("EXPERIENCE").y, middle("COINS").y);
+    EXPECT_GT(middle("EXPERIENCE").x, middle("DISTANCE").x);
+    EXPECT_LT(middle("EXPERIENCE").x, middle("COINS").x);
+    for (const auto& [caption, column] : columns) {
+        const std::string value = std::to_string(column->value());
+        EXPECT_GT(shownWithText(*column, "RECORD: 0").at(0)->boundsIn(nullptr).centre().y,
+                  shownWithText(*column, value).at(0)->boundsIn(nullptr).centre().y)
+            << caption;
+    }
+    for (const char* texture :
+         {UiTexturesEnum::ACHIEVEMENT_BUTTON, UiTexturesEnum::LEADERBOARD_BUTTON}) {
+        EXPECT_EQ(pictures(texture).at(0)->parent()->scaleX(), 1.4) << texture;
+    }
 }
 
 TEST_F(GameResults, EachFigureCountsUpByItsShareOfWhatIsLeftOneStepEveryThirdFrame) {
@@ -130,6 +162,36 @@ TEST_F(GameResults, TheShareAndNextButtonsPopInOneAfterAnother) {
             EXPECT_NEAR(last[i], 1.4, 1e-9);
         }
     }
+}
+
+TEST_F(GameResults, TheRunsExperienceGoesIntoTheBarOnePointEachThirtiethOfASecond) {
+    runOnCourse();
+    giveUpWith(10, 0, 6);
+    awaitButtons();
+    const ResultColumn* experience = nullptr;
+    for (const ResultColumn* column : nodesOfType<ResultColumn>(driver().stage())) {
+        if (!shownWithText(const_cast<ResultColumn&>(*column), "6").empty()) {
+            experience = column;
+        }
+    }
+    ASSERT_NE(experience, nullptr);
+    advance(1000);
+    tapPicture(UiTexturesEnum::PLAY_IMG);
+    std::vector<Millis> points;
+    int shown = experience->value();
+    const Millis start = host.clock.millis();
+    while (experience->value() > 0 && host.clock.millis() - start < 3000) {
+        driver().advanceFrames();
+        if (experience->value() != shown) {
+            points.push_back(host.clock.millis());
+            shown = experience->value();
+        }
+    }
+    ASSERT_EQ(points.size(), 6U);
+    // Timers wake on the next frame, so each gap is a frame or two longer than its 30 ms.
+    const double gap = static_cast<double>(points.back() - points.front()) / 5;
+    EXPECT_GE(gap, 30);
+    EXPECT_LT(gap, 30 + 17);
 }
 
 TEST_F(GameResults, NextPaysOnceHoweverOftenItIsTappedAndALevelUpComesBeforeTheReplay) {

@@ -1,6 +1,10 @@
+#include "app/assets/Assets.h"
+#include "app/assets/ImageScaled.h"
 #include "app/content/ContentPowerUps.h"
+#include "screens/postrun/GoldenEggsWindow.h"
 #include "screens/postrun/PostRunTest.h"
 #include "ui/ItemPictures.h"
+#include "ui/UiTexturesEnum.h"
 #include "world/items/GoldenEggShuffler.h"
 
 namespace qv {
@@ -51,6 +55,46 @@ TEST_F(GoldenEggs, EachEggTakesOneActionHoweverManyFingersTry) {
     waitFor("GAME RESULTS");
     EXPECT_EQ(stats().exp, 1);
     EXPECT_EQ(player().getCoins(), BALANCE + 40);
+}
+
+TEST_F(GoldenEggs, TheBigEggGlowsWithTwoHalosAtTheirOwnSizeAndStrength) {
+    fillEggsWith("Exp", 1);
+    openWithEggs(2); // the second keeps the window open while the halos pulse
+    auto& window = *nodesOfType<GoldenEggsWindow>(driver().stage()).at(0);
+    const Texture star = c().assets->getScaledTexture(UiTexturesEnum::BLEND_STAR);
+    const Texture eggPicture = c().assets->getScaledTexture(UiTexturesEnum::JAJO);
+    std::vector<const ImageScaled*> halos;
+    for (const ImageScaled* image : nodesOfType<ImageScaled>(window)) {
+        if (image->texture() == star) {
+            halos.push_back(image);
+        }
+    }
+    ASSERT_EQ(halos.size(), 2U);
+
+    // The largest size each halo pulses from, and the brightness it reaches as a reward shows.
+    std::vector<Point> peaks(2);
+    for (int frame = 0; frame < 300; ++frame) {
+        if (frame == 40) {
+            double egg = 0;
+            for (const ImageScaled* image : nodesOfType<ImageScaled>(window)) {
+                if (image->texture() == eggPicture) {
+                    egg = std::max(egg, image->scaleXNative());
+                }
+            }
+            EXPECT_NEAR(egg, 2, 0.01) << "the egg on the stand";
+            tapText("BREAK");
+        }
+        driver().advanceFrames();
+        for (std::size_t i = 0; i < 2; ++i) {
+            peaks[i] = {std::max(peaks[i].x, halos[i]->scaleXNative()),
+                        std::max(peaks[i].y, halos[i]->alpha())};
+        }
+    }
+    std::ranges::sort(peaks, {}, &Point::x);
+    EXPECT_NEAR(peaks[0].x, 3.5, 0.01);
+    EXPECT_NEAR(peaks[0].y, 0.8, 1e-6);
+    EXPECT_NEAR(peaks[1].x, 4.9, 0.01);
+    EXPECT_NEAR(peaks[1].y, 0.15, 1e-6);
 }
 
 TEST_F(GoldenEggs, EachEggAndTheNextWindowComeOnTheirOwnDelayAfterTheAction) {

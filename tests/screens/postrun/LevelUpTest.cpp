@@ -3,6 +3,8 @@
 #include "app/content/ContentObjectsJson.h"
 #include "screens/CommonHudComponents.h"
 #include "screens/postrun/PostRunTest.h"
+#include "support/Scene.h"
+#include "ui/UiTexturesEnum.h"
 #include "ui/labels/LabelAloneComp.h"
 
 namespace qv {
@@ -33,6 +35,35 @@ TEST_F(LevelUpCeremony, TheCountEndsOnTheNewBalanceEvenAfterAStall) {
     advance(2000);
     EXPECT_EQ(player().getCoins(), balance);
     startRun();
+}
+
+TEST_F(LevelUpCeremony, TwentyFiveSparksFlyAndOkRisesLastWithAQuieterWhoosh) {
+    boot(veteran(LEVEL, BALANCE));
+    player().exp = level(LEVEL + 1).reqExp;
+    const std::size_t before = host.audio.history().size();
+    const auto entered = static_cast<double>(host.clock.millis());
+    c().windowsManager->enterLevelUp();
+    advance(5000);
+
+    const Texture spark = c().assets->getScaledTexture(UiTexturesEnum::SPARK_LEVEL_UP);
+    const auto sparks =
+        std::ranges::count_if(nodesOfType<Image>(driver().stage()),
+                              [&](const Image* image) { return image->texture() == spark; });
+    EXPECT_EQ(sparks, 25);
+
+    std::vector<std::pair<double, double>> whooshes; // when, and how loud
+    for (std::size_t i = before; i < host.audio.history().size(); ++i) {
+        const auto& played = host.audio.history()[i];
+        if (played.name == "UiPopupIntro") {
+            whooshes.emplace_back(played.startedAt - entered, played.options.volume);
+        }
+    }
+    ASSERT_FALSE(whooshes.empty());
+    EXPECT_NEAR(whooshes.back().first, 3850, 20) << "OK rises last";
+    EXPECT_NEAR(whooshes.back().second, 0.8, 1e-9);
+    for (std::size_t i = 0; i + 1 < whooshes.size(); ++i) {
+        EXPECT_NEAR(whooshes[i].second, 1, 1e-9) << whooshes[i].first;
+    }
 }
 
 TEST_F(LevelUpCeremony, HeadingsFollowWhatResolves) {

@@ -1,11 +1,13 @@
 #include "app/assets/Assets.h"
 #include "app/layouts/LayoutsManager.h"
+#include "screens/AudioSwitch.h"
 #include "screens/CommonHudComponents.h"
 #include "screens/PauseWindow.h"
 #include "screens/postrun/FinishedMissionsWindow.h"
 #include "screens/postrun/NewMissionsWindow.h"
 #include "screens/postrun/PostRunTest.h"
 #include "support/Folders.h"
+#include "ui/MainBoard.h"
 #include "ui/gauges/ExperienceBarComponent.h"
 #include "ui/labels/LabelAloneComp.h"
 #include "ui/missions/ActiveMissionComponent.h"
@@ -106,6 +108,7 @@ TEST_F(MissionsAfterRun, AFinishedMissionIsStampedPaidAndFadedOnItsOwnClock) {
     const ExperienceBarComponent& bar = *c().windowsManager->commonComponents->experienceBar;
     const double height = c().layouts->stageHeight();
     double share = bar.shownShare();
+    double firstSeenAt = 0;
     Millis lastPoint = 0;
     std::map<std::string, Millis> came;
     const auto after = [&came](const char* moment, auto reached) {
@@ -114,7 +117,11 @@ TEST_F(MissionsAfterRun, AFinishedMissionIsStampedPaidAndFadedOnItsOwnClock) {
     timeMoments(
         {
             {"over", [] { return true; }},
-            {"row shows", [&] { return row.alpha() > 0; }},
+            {"row shows",
+             [&] {
+                 firstSeenAt = row.scaleX();
+                 return row.alpha() > 0;
+             }},
             {"row full", [&] { return row.scaleX() >= 1.4 - 1e-9 && near(row.alpha(), 1); }},
             {"title in", [&] { return near(title.bounds().top(), 40); }},
             {"bar rises", [&] { return bar.visible(); }},
@@ -145,6 +152,9 @@ TEST_F(MissionsAfterRun, AFinishedMissionIsStampedPaidAndFadedOnItsOwnClock) {
                       {"paid", "row gone", 350},
                       {"paid", "title out", 500},
                       {"paid", "ended", 500}});
+    // It grows from six tenths of its size, a frame's growth later.
+    EXPECT_GT(firstSeenAt, 0.6);
+    EXPECT_LT(firstSeenAt, 0.75);
 }
 
 TEST_F(MissionsAfterRun, ANewMissionTakesTheFinishedOnesPlaceOnItsOwnClock) {
@@ -180,6 +190,11 @@ TEST_F(MissionsAfterRun, ANewMissionTakesTheFinishedOnesPlaceOnItsOwnClock) {
                       {"over", "fresh in", 1350},
                       {"over", "okay", 1350}});
     EXPECT_FALSE(done.visible());
+    // A large OKAY, its middle one button height above the bottom.
+    const Node& okay = *shownWithText(shown, "OKAY").at(0)->parent();
+    EXPECT_EQ(okay.scaleX(), 1.2);
+    EXPECT_NEAR(okay.x(), width / 2, 1e-6);
+    EXPECT_NEAR(okay.y(), height - okay.height(), 1e-6);
 
     tapText("OKAY");
     timeMoments(
@@ -296,6 +311,20 @@ TEST_F(MissionsAfterRun, ThePauseListsTheActiveMissionsTicksTheDoneAndHidesAnEmp
     const Texture& tick = c().assets->getScaledTexture(UiTexturesEnum::COMPLETE_TICK);
     EXPECT_THAT(shownWithTexture(*rows[1], tick), testing::SizeIs(1));
     EXPECT_THAT(shownWithTexture(*rows[0], tick), testing::IsEmpty());
+
+    // The buttons two switch widths apart, the rows 35 below them and 2 apart.
+    const Rect retry = pictures(UiTexturesEnum::RELOAD_IMG).at(0)->parent()->bounds();
+    const Rect resume = pictures(UiTexturesEnum::RESUME_IMG).at(0)->parent()->bounds();
+    const Rect music = nodesOfType<AudioSwitch>(pause).at(0)->bounds();
+    EXPECT_NEAR(resume.centre().x - retry.centre().x, 2 * music.width, 1e-6);
+    EXPECT_NEAR(resume.centre().y, music.centre().y, 1e-6);
+    EXPECT_NEAR(rows[0]->y() - music.bottom(), 35, 1e-6);
+    for (std::size_t slot = 1; slot < rows.size(); ++slot) {
+        EXPECT_NEAR(rows[slot]->y() - rows[slot - 1]->y(), rows[slot - 1]->height() + 2, 1e-6);
+    }
+    const MainBoard& board = *nodesOfType<MainBoard>(pause).at(0);
+    // The board ends 40 below the last row, give or take the gap that follows every row.
+    EXPECT_NEAR(board.y() + board.height() - (rows.back()->y() + rows.back()->height()), 40, 2);
 }
 
 } // namespace

@@ -181,6 +181,33 @@ TEST_F(JabsInventory, EachSlotCostsItsOwnPriceAndOpensTheNextOne) {
     EXPECT_EQ(coins(), 0);
 }
 
+TEST_F(JabsInventory, OnlyTheNextSlotIsForSaleAndTheOnesAfterItStandFaded) {
+    boot(veteran(8, 0, R"({"player": {"unlockedSlotsCount": 1}})"));
+    open();
+    const std::vector<Slot*> slots = nodesOfType<Slot>(driver().stage());
+    ASSERT_GE(slots.size(), 3U);
+    const Texture frame = c().assets->getScaledTexture(Ui::POWER_UP_SLOT_IMG);
+    const Texture plus = c().assets->getScaledTexture(Ui::PLUS_ICON_IMG_BLUE);
+    const auto frameAlpha = [&](Slot& slot) {
+        return nodesOfType<Image>(slot).at(0)->texture() == frame
+                   ? nodesOfType<Image>(slot).at(0)->alpha()
+                   : -1;
+    };
+    EXPECT_EQ(slots[0]->alpha(), 1);
+    EXPECT_EQ(frameAlpha(*slots[0]), 1);
+    EXPECT_THAT(shownWithTexture(*slots[0], plus), testing::IsEmpty());
+    const std::string price = std::to_string(c().defaults().slotPrices.at(1));
+    EXPECT_EQ(slots[1]->alpha(), 1);
+    EXPECT_THAT(shownWithText(*slots[1], price), testing::SizeIs(1));
+    for (std::size_t i = 2; i < slots.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(slots[i]->alpha(), 0.75);
+        EXPECT_EQ(frameAlpha(*slots[i]), 0.5);
+        EXPECT_THAT(shownWithTexture(*slots[i], plus), testing::SizeIs(1));
+        EXPECT_FALSE(slots[i]->touchable());
+    }
+}
+
 TEST_F(JabsInventory, ADimmedTileTakesNoTapAndALockedOneOnlyTellsItsLevel) {
     constexpr int SNACK = 10;
     constexpr double DIMMED = 0.7;

@@ -1,7 +1,9 @@
 #include "ShopTest.h"
 #include "app/assets/Assets.h"
 #include "app/content/DefaultValues.h"
+#include "screens/shop/store/StoreWindow.h"
 #include "support/Scene.h"
+#include "ui/buttons/AddCoinsWidget.h"
 
 #include <limits>
 
@@ -32,6 +34,14 @@ protected:
         return middleOf(*shownWithText(driver().stage(), text).at(0));
     }
 };
+
+TEST_F(CoinStore, TheStoreShowsTheBalanceSmallerAndWithoutItsPlus) {
+    const std::vector<AddCoinsWidget*> balances =
+        nodesOfType<AddCoinsWidget>(*nodesOfType<StoreWindow>(driver().stage()).at(0));
+    ASSERT_EQ(balances.size(), 1U);
+    EXPECT_NEAR(balances[0]->scaleX(), 0.83, 1e-9);
+    EXPECT_FALSE(balances[0]->plusIcon->visible());
+}
 
 TEST_F(CoinStore, TheFullestPurseStaysClearOfEveryWindowsTitle) {
     const std::string fullest = std::to_string(std::numeric_limits<int>::max());
