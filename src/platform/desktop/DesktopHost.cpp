@@ -18,9 +18,10 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 // Pictures and sound effects are decoded on this many threads beside the application's own. More
-// would hold more pictures in memory at once, for little gain: the loads of one step are few.
+// would hold more pictures in memory at once, for little gain: the loads of one step are few. The
+// effects are small, but start-up waits for all 64 of them at once.
 constexpr unsigned PICTURE_THREADS = 3;
-constexpr unsigned SOUND_THREADS = 2;
+constexpr unsigned SOUND_THREADS = 4;
 
 // While the display is stopped, events, tweens and audio are served this often.
 constexpr std::chrono::milliseconds IDLE_WAKE_INTERVAL{50};
@@ -118,6 +119,9 @@ void DesktopHost::runUntil(Runtime& runtime, const std::function<bool()>& done) 
                 holdFrameBack(pacer);
             }
             window_.present();
+            if (!loading) {
+                renderer_.prepareWhatWasPutOff();
+            }
         }
         if (frameDue && done()) {
             return;
