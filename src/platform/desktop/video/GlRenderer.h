@@ -30,6 +30,7 @@ public:
 
     /// The frame just drawn, before it is shown.
     Bitmap readFrame() const;
+    bool uploadsOnAThreadOfItsOwn() const { return uploader_ != nullptr; }
 
     /// Has the driver make ready, by a draw that the next frame clears away, one of the ways of
     /// drawing that frames have put off; for a moment when nothing waits. Returns whether there
