@@ -72,9 +72,7 @@ void unpremultiply(Bitmap& bitmap) {
 
 } // namespace
 
-GlRenderer::GlRenderer(GlWindow& window)
-    : window_(window), shaders_{{{false, false}, {false, true}}, {{true, false}, {true, true}}},
-      uploader_(GlUploader::start(window)) {
+GlRenderer::GlRenderer(GlWindow& window) : window_(window), uploader_(GlUploader::start(window)) {
     const std::vector<GLushort> indices = quadIndices();
     glGenBuffers(1, &indexBuffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
@@ -148,7 +146,7 @@ BlendMode GlRenderer::blendFor(const DrawState& state, std::span<const Vertex> v
 
 void GlRenderer::drawQuads(const GlTexture* texture, const std::optional<ColorRows>& filter,
                            BlendMode blend, std::span<const Vertex> vertices) {
-    shaders_[texture != nullptr][filter.has_value()].use(toClipSpace_, filter);
+    shader(texture != nullptr, filter.has_value()).use(toClipSpace_, filter);
     if (texture != nullptr) {
         glBindTexture(GL_TEXTURE_2D, texture->name());
     }
@@ -194,6 +192,14 @@ GlRenderer::Mix::Mix(const GlTexture* texture, const std::optional<ColorRows>& f
       mipmaps(texture != nullptr && texture->hasMipmaps()),
       powerOfTwoWidth(texture != nullptr && texture->hasPowerOfTwoWidth()),
       powerOfTwoHeight(texture != nullptr && texture->hasPowerOfTwoHeight()) {}
+
+const QuadShader& GlRenderer::shader(bool textured, bool filtered) {
+    std::optional<QuadShader>& shader = shaders_[textured][filtered];
+    if (!shader) {
+        shader.emplace(textured, filtered);
+    }
+    return *shader;
+}
 
 const GlTexture& GlRenderer::sampleTexture(const Mix& mix) {
     const auto [found, fresh] =

@@ -55,6 +55,7 @@ private:
     void drawQuads(const GlTexture* texture, const std::optional<ColorRows>& filter,
                    BlendMode blend, std::span<const Vertex> vertices);
     void prepare(Mix mix);
+    const QuadShader& shader(bool textured, bool filtered);
     const GlTexture& sampleTexture(const Mix& mix);
 
     // A mix waits no longer for a quiet moment; about half a second.
@@ -64,8 +65,9 @@ private:
     void setClip(const std::optional<Rect>& clip) const;
 
     const GlWindow& window_;
-    // Indexed by whether the draw is textured, then by whether it is filtered.
-    QuadShader shaders_[2][2];
+    // Indexed by whether the draw is textured, then by whether it is filtered. Each is made when
+    // it is first needed, so that the first frame waits for one only.
+    std::optional<QuadShader> shaders_[2][2];
     unsigned indexBuffer_ = 0;
     unsigned framebuffer_ = 0;
     std::optional<GlTexture> picture_;
