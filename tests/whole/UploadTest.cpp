@@ -6,6 +6,12 @@
 
 #include <cstdlib>
 
+// D-Bus and SDL keep a little of what they take for a display and for each thread that draws;
+// the game's own leaks still show.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\nleak:libSDL2-2.0.so\n";
+}
+
 namespace qv {
 namespace {
 

@@ -49,9 +49,10 @@ bool isWindowEvent(const SDL_Event& event, SDL_WindowEventID kind) {
     return event.type == SDL_WINDOWEVENT && event.window.event == kind;
 }
 
-bool hasTurnsWaiting(const Runtime& runtime) {
+/// Whether a turn is due within `millis` from now.
+bool hasTurnsWaiting(const Runtime& runtime, Millis millis = 0) {
     const auto deadline = runtime.timers.nextDeadline();
-    return deadline && *deadline <= runtime.host.clock.millis();
+    return deadline && *deadline <= runtime.host.clock.millis() + millis;
 }
 
 void sleepUntilNeeded(const Runtime& runtime, const FramePacer& pacer) {
@@ -119,7 +120,9 @@ void DesktopHost::runUntil(Runtime& runtime, const std::function<bool()>& done) 
                 holdFrameBack(pacer);
             }
             window_.present();
-            if (!loading) {
+            // A shader takes a few frames' time to compile, which would hold up what falls due.
+            constexpr Millis QUIET_MILLIS = 100;
+            if (!hasTurnsWaiting(runtime, QUIET_MILLIS)) {
                 renderer_.prepareWhatWasPutOff();
             }
         }
