@@ -72,10 +72,12 @@ TEST_F(Rendering, AnOpaquePictureWaitsForAQuietMomentToDrawUnblendedAndThatLeave
     EXPECT_EQ(unblended.pixels, blended.pixels) << "the same pixels, and nothing of the preparing";
     EXPECT_FALSE(renderer.prepareWhatWasPutOff());
 
-    // Without a quiet moment, a mix is made ready after half a second of frames.
+    // Without a quiet moment, a mix is made ready eight frames after the one that put it off.
     picture->setBlendMode(BlendMode::None);
-    addImage(stage, {0, 200, 0, 255})->setFilter(std::make_shared<ColorMatrixFilter>());
-    for (int frame = 0; frame < 30; ++frame) {
+    auto brighter = std::make_shared<ColorMatrixFilter>();
+    brighter->adjustBrightness(0.2);
+    addImage(stage, {0, 200, 0, 255})->setFilter(brighter);
+    for (int frame = 0; frame <= 8; ++frame) {
         driver.screenshot();
     }
     EXPECT_FALSE(renderer.prepareWhatWasPutOff());

@@ -58,8 +58,9 @@ private:
     const QuadShader& shader(bool textured, bool filtered);
     const GlTexture& sampleTexture(const Mix& mix);
 
-    // A mix waits no longer for a quiet moment; about half a second.
-    static constexpr std::size_t FRAMES_TO_WAIT_FOR_QUIET = 30;
+    // A mix waits no longer for a quiet moment: more frames than start-up draws until its windows
+    // are built, but few enough that opaque pictures soon go without blending.
+    static constexpr std::size_t FRAMES_TO_WAIT_FOR_QUIET = 8;
     void beginTarget(PixelSize stage, PixelSize target);
     void suitTexturesToScreen();
     void setClip(const std::optional<Rect>& clip) const;
