@@ -67,7 +67,7 @@ void Quorvel::showStartupPicture() {
     try {
         Bitmap picture = readPicture(runtime_.host, STARTUP_PICTURE);
         startupBitmap_ = std::make_shared<Image>(
-            Texture(runtime_.host.renderer.createTexture(std::move(picture), {.mipmaps = true})));
+            Texture(runtime_.host.renderer.createTexture(std::move(picture), {})));
     } catch (const FileError&) {
         Console::logWarning("Can't create background!");
         return;

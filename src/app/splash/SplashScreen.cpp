@@ -58,12 +58,12 @@ void SplashScreen::enterLoop() {
 void SplashScreen::build() {
     off(ADDED_TO_STAGE, this, &SplashScreen::build);
     SplashLoader& files = *c.splashLoader;
-    theme_ = add<Image>(files.theme.texture(true));
+    theme_ = add<Image>(files.theme.texture());
     theme_->setBlendMode(BlendMode::None);
-    logo_ = add<Image>(files.logo.texture(true));
-    emptyBar_ = add<Image>(files.loadingZero.texture(true));
+    logo_ = add<Image>(files.logo.texture());
+    emptyBar_ = add<Image>(files.loadingZero.texture());
     band_ = add<Container>();
-    fullBar_ = band_->add<Image>(files.loadingComplete.texture(true));
+    fullBar_ = band_->add<Image>(files.loadingComplete.texture());
     buildTip();
     stage()->on(Stage::RESIZE, this, &SplashScreen::layOut);
     layOut();

@@ -1,11 +1,10 @@
 """Ships the bitmap fonts that tools/fonts rendered."""
 
-import re
 from xml.etree import ElementTree
 
 from PIL import Image
 
-from ..jobs import BakeError, Job, read_file
+from ..jobs import Job, read_file
 
 GLYPH_TEXTURES = {
     "luckiestGuy": "font_luckiestGuy",
@@ -20,13 +19,9 @@ SPECIMENS = {
 
 def plan(plan):
     for source in plan.sources("art/fonts/**/*"):
-        shipped = f"media/{source.relative_to(plan.root / 'art')}"
-        if source.suffix == ".png":
-            plan.file(shipped, Job(shipped_page, source))
-        elif source.suffix == ".fnt":
-            plan.file(shipped, Job(shipped_description, source, source.with_suffix(".png")))
-        else:
-            plan.file(shipped, Job(read_file, source))
+        # A page is shipped unpacked, as every picture the game reads is.
+        read = read_picture if source.suffix == ".png" else read_file
+        plan.file(f"media/{source.relative_to(plan.root / 'art')}", Job(read, source))
     for font, texture in GLYPH_TEXTURES.items():
         for source in plan.sources(f"art/fonts/{font}/{font}.png"):
             plan.texture("ui", texture, Job(read_picture, source), family="fonts")
@@ -40,30 +35,6 @@ def sheets(gallery):
 
 def read_picture(source):
     return Image.open(source).convert("RGBA")
-
-
-def shipped_page(source):
-    """The page with a clear column or row added to a side that is a power of two. The splash
-    shows its text among pictures that have no such side, and a software GL driver compiles a
-    shader of its own, as the splash first shows, for each kind of side it samples."""
-    page = read_picture(source)
-    shipped = Image.new("RGBA", _shipped_size(page.size))
-    shipped.paste(page, (0, 0))
-    return shipped
-
-
-def shipped_description(source, page):
-    """The description, with the size of the page as shipped."""
-    width, height = _shipped_size(Image.open(page).size)
-    text, count = re.subn(r'scaleW="\d+" scaleH="\d+"', f'scaleW="{width}" scaleH="{height}"',
-                          source.read_text(), count=1)
-    if count != 1:
-        raise BakeError(f"{source} gives no page size")
-    return text
-
-
-def _shipped_size(size):
-    return tuple(side + 1 if side & (side - 1) == 0 else side for side in size)
 
 
 def set_line(folder, text):
