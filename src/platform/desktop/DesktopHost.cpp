@@ -18,9 +18,10 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 // Pictures and sound effects are decoded on this many threads beside the application's own. More
-// would hold more pictures in memory at once, for little gain: the loads of one step are few.
+// would hold more pictures in memory at once, for little gain: the loads of one step are few. The
+// effects are small, but start-up waits for all 64 of them at once.
 constexpr unsigned PICTURE_THREADS = 3;
-constexpr unsigned SOUND_THREADS = 2;
+constexpr unsigned SOUND_THREADS = 4;
 
 // While the display is stopped, events, tweens and audio are served this often.
 constexpr std::chrono::milliseconds IDLE_WAKE_INTERVAL{50};
@@ -48,9 +49,10 @@ bool isWindowEvent(const SDL_Event& event, SDL_WindowEventID kind) {
     return event.type == SDL_WINDOWEVENT && event.window.event == kind;
 }
 
-bool hasTurnsWaiting(const Runtime& runtime) {
+/// Whether a turn is due within `millis` from now.
+bool hasTurnsWaiting(const Runtime& runtime, Millis millis = 0) {
     const auto deadline = runtime.timers.nextDeadline();
-    return deadline && *deadline <= runtime.host.clock.millis();
+    return deadline && *deadline <= runtime.host.clock.millis() + millis;
 }
 
 void sleepUntilNeeded(const Runtime& runtime, const FramePacer& pacer) {
@@ -118,6 +120,11 @@ void DesktopHost::runUntil(Runtime& runtime, const std::function<bool()>& done) 
                 holdFrameBack(pacer);
             }
             window_.present();
+            // A shader takes a few frames' time to compile, which would hold up what falls due.
+            constexpr Millis QUIET_MILLIS = 100;
+            if (!hasTurnsWaiting(runtime, QUIET_MILLIS)) {
+                renderer_.prepareWhatWasPutOff();
+            }
         }
         if (frameDue && done()) {
             return;

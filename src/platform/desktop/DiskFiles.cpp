@@ -120,6 +120,31 @@ std::string DiskFiles::read(const std::string& path) const {
     return bytes;
 }
 
+std::unique_ptr<FileReader> DiskFiles::open(const std::string& path) const {
+    class OnDisk final : public FileReader {
+    public:
+        OnDisk(OpenFile file, std::string path) : file_(std::move(file)), path_(std::move(path)) {
+            std::setvbuf(file_.get(), nullptr, _IONBF, 0);
+        }
+        std::size_t read(std::span<char> into) override {
+            const std::size_t count = std::fread(into.data(), 1, into.size(), file_.get());
+            if (count < into.size() && std::ferror(file_.get()) != 0) {
+                throw FileAccessError(path_, "could not be read to its end");
+            }
+            return count;
+        }
+
+    private:
+        OpenFile file_;
+        std::string path_;
+    };
+    OpenFile file(std::fopen(path.c_str(), "rb"));
+    if (!file) {
+        failToReach(path);
+    }
+    return std::make_unique<OnDisk>(std::move(file), path);
+}
+
 void DiskFiles::write(const std::string& path, std::string_view bytes) {
     makeParentFolder(path);
     OpenFile file = openFile(path, "wb");

@@ -20,6 +20,8 @@ public:
     std::vector<FolderEntry> list(const std::string& folder) const override;
     std::uintmax_t size(const std::string& path) const override;
     std::string read(const std::string& path) const override;
+    /// Reads straight from the disk, with no buffer but the caller's.
+    std::unique_ptr<FileReader> open(const std::string& path) const override;
 
     void write(const std::string& path, std::string_view bytes) override;
     void writeNew(const std::string& path, std::string_view bytes) override;

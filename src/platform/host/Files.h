@@ -2,7 +2,11 @@
 
 #include "platform/core/FileError.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +16,15 @@ namespace qv {
 struct FolderEntry {
     std::string name;
     bool isFolder = false;
+};
+
+/// A file read from its start, a piece at a time.
+class FileReader {
+public:
+    virtual ~FileReader() = default;
+    /// Fills `into` from where the last piece ended, and returns how much of it was filled: all
+    /// of it but at the end of the file. Throws `FileAccessError`.
+    virtual std::size_t read(std::span<char> into) = 0;
 };
 
 /// The file system. Paths are whole, with "/" between segments; a failure throws `FileError`, and
@@ -32,6 +45,24 @@ public:
     /// In bytes, without reading them.
     virtual std::uintmax_t size(const std::string& path) const = 0;
     virtual std::string read(const std::string& path) const = 0;
+    /// For a reader that need not hold the whole file at once. Here the file is read whole first.
+    virtual std::unique_ptr<FileReader> open(const std::string& path) const {
+        class WholeFile final : public FileReader {
+        public:
+            explicit WholeFile(std::string bytes) : bytes_(std::move(bytes)) {}
+            std::size_t read(std::span<char> into) override {
+                const std::size_t count = std::min(into.size(), bytes_.size() - at_);
+                std::memcpy(into.data(), bytes_.data() + at_, count);
+                at_ += count;
+                return count;
+            }
+
+        private:
+            std::string bytes_;
+            std::size_t at_ = 0;
+        };
+        return std::make_unique<WholeFile>(read(path));
+    }
 
     virtual void write(const std::string& path, std::string_view bytes) = 0;
     /// Creates a file that is not there yet, not even as a link, so that it can only be our own.

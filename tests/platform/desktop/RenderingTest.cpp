@@ -1,4 +1,5 @@
 #include "platform/PlatformFixtures.h"
+#include "platform/desktop/video/GlRenderer.h"
 #include "platform/display/ColorMatrixFilter.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextureAtlas.h"
@@ -52,6 +53,34 @@ TEST_F(Rendering, BlendsNormallyAdditivelyOrNotAtAll) {
     EXPECT_THAT(cornerPixel(), isRgb(100, 64, 200));
     group->setBlendMode(BlendMode::None);
     EXPECT_THAT(cornerPixel(), isRgb(100, 0, 0));
+}
+
+TEST_F(Rendering, AnOpaquePictureWaitsForAQuietMomentToDrawUnblendedAndThatLeavesNoTrace) {
+    auto& renderer = static_cast<GlRenderer&>(runtime.host.renderer);
+    stage.add<Quad>(64, 48, 0x0040C8);
+    const auto picture = addImage(stage, {200, 0, 0, 255});
+    picture->setPosition(16, 16);
+    const Bitmap blended = driver.screenshot();
+    EXPECT_THAT(blended.at(20, 20), isRgb(200, 0, 0));
+
+    int prepared = 0;
+    while (renderer.prepareWhatWasPutOff()) {
+        ++prepared;
+    }
+    EXPECT_EQ(prepared, 2) << "the plain background's and the picture's, each without blending";
+    const Bitmap unblended = driver.screenshot();
+    EXPECT_EQ(unblended.pixels, blended.pixels) << "the same pixels, and nothing of the preparing";
+    EXPECT_FALSE(renderer.prepareWhatWasPutOff());
+
+    // Without a quiet moment, a mix is made ready eight frames after the one that put it off.
+    picture->setBlendMode(BlendMode::None);
+    auto brighter = std::make_shared<ColorMatrixFilter>();
+    brighter->adjustBrightness(0.2);
+    addImage(stage, {0, 200, 0, 255})->setFilter(brighter);
+    for (int frame = 0; frame <= 8; ++frame) {
+        driver.screenshot();
+    }
+    EXPECT_FALSE(renderer.prepareWhatWasPutOff());
 }
 
 TEST_F(Rendering, TintAndInheritedAlphaMultiplyAnOpaquePicture) {

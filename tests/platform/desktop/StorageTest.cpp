@@ -5,6 +5,7 @@
 
 #include <sys/resource.h>
 
+#include <array>
 #include <csignal>
 #include <filesystem>
 
@@ -65,6 +66,27 @@ TEST_F(Disk, AFailureNamesThePathAndLeavesTheOldBytes) {
     }
     EXPECT_EQ(files.read(save), "old");
     EXPECT_FALSE(std::filesystem::exists(save + ".tmp")) << "nothing of the new file is left";
+}
+
+TEST_F(Disk, ReadsAFileInPiecesToItsEndOrNamesItWhenItCannot) {
+    const std::string path = files.storagePath("pieces");
+    std::string bytes(100'000, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<char>(i * 7 % 251);
+    }
+    files.write(path, bytes);
+    const std::unique_ptr<FileReader> reader = files.open(path);
+    std::string read;
+    std::array<char, 4096> piece{};
+    for (std::size_t count = 1; count > 0;) {
+        count = reader->read(piece);
+        read.append(piece.data(), count);
+    }
+    EXPECT_EQ(read, bytes);
+
+    const std::string missing = files.storagePath("missing");
+    EXPECT_THAT([&] { files.open(missing); }, throwsNaming(missing));
+    EXPECT_THAT([&] { files.open(folder)->read(piece); }, throwsNaming(folder));
 }
 
 TEST_F(Disk, ALinkAtTheTemporaryNameIsNeverFollowed) {

@@ -19,7 +19,9 @@ SPECIMENS = {
 
 def plan(plan):
     for source in plan.sources("art/fonts/**/*"):
-        plan.file(f"media/{source.relative_to(plan.root / 'art')}", Job(read_file, source))
+        # A page is shipped unpacked, as every picture the game reads is.
+        read = read_picture if source.suffix == ".png" else read_file
+        plan.file(f"media/{source.relative_to(plan.root / 'art')}", Job(read, source))
     for font, texture in GLYPH_TEXTURES.items():
         for source in plan.sources(f"art/fonts/{font}/{font}.png"):
             plan.texture("ui", texture, Job(read_picture, source), family="fonts")

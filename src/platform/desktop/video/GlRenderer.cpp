@@ -4,6 +4,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace qv {
@@ -71,8 +72,7 @@ void unpremultiply(Bitmap& bitmap) {
 
 } // namespace
 
-GlRenderer::GlRenderer(const GlWindow& window)
-    : window_(window), shaders_{{{false, false}, {false, true}}, {{true, false}, {true, true}}} {
+GlRenderer::GlRenderer(GlWindow& window) : window_(window), uploader_(GlUploader::start(window)) {
     const std::vector<GLushort> indices = quadIndices();
     glGenBuffers(1, &indexBuffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
@@ -91,7 +91,8 @@ GlRenderer::~GlRenderer() {
 }
 
 std::shared_ptr<GpuTexture> GlRenderer::createTexture(Bitmap bitmap, TextureOptions options) {
-    auto texture = std::make_shared<GlTexture>(std::move(bitmap), options);
+    auto texture = uploader_ ? std::make_shared<GlTexture>(std::move(bitmap), options, *uploader_)
+                             : std::make_shared<GlTexture>(std::move(bitmap), options);
     if (options.halfOf) {
         halved_.push_back(texture);
     }
@@ -101,6 +102,14 @@ std::shared_ptr<GpuTexture> GlRenderer::createTexture(Bitmap bitmap, TextureOpti
 void GlRenderer::beginFrame(int stageWidth, int stageHeight, Rgb background) {
     const auto share = [](Rgb channel) { return static_cast<float>(channel & 0xFF) / 255; };
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    ++frames_;
+    // Where no quiet moment came, a mix is prepared anyway, before the clear hides it.
+    const auto overdue = std::ranges::find_if(putOffMixes_, [this](const auto& putOff) {
+        return frames_ - putOff.second >= FRAMES_TO_WAIT_FOR_QUIET;
+    });
+    if (overdue != putOffMixes_.end()) {
+        prepare(overdue->first);
+    }
     glClearColor(share(background >> 16), share(background >> 8), share(background), 1);
     beginTarget({stageWidth, stageHeight}, window_.pixelSize());
     suitTexturesToScreen();
@@ -108,14 +117,40 @@ void GlRenderer::beginFrame(int stageWidth, int stageHeight, Rgb background) {
 
 void GlRenderer::draw(const DrawState& state, std::span<const Vertex> vertices) {
     const auto* texture = static_cast<const GlTexture*>(state.texture);
-    shaders_[texture != nullptr][state.filter.has_value()].use(toClipSpace_, state.filter);
+    const BlendMode blend = blendFor(state, vertices);
+    setClip(state.clip);
+    drawQuads(texture, state.filter, blend, vertices);
+    if (!picture_) {
+        const Mix mix(texture, state.filter, blend);
+        drawnMixes_.insert(mix);
+        putOffMixes_.erase(mix);
+    }
+}
+
+BlendMode GlRenderer::blendFor(const DrawState& state, std::span<const Vertex> vertices) {
+    const auto* texture = static_cast<const GlTexture*>(state.texture);
+    const bool plain = state.blend == BlendMode::Normal || state.blend == BlendMode::None;
+    if (!plain || !coversWhatLiesBeneath(texture, vertices)) {
+        return state.blend;
+    }
+    // Over opaque pixels, blending gives what drawing without it does. Without is quicker, but
+    // the first such draw of its kind would hold the frame up while the driver compiles it, so
+    // until a quiet moment has prepared it, such a draw blends as the rest of its kind does.
+    const Mix unblended(texture, state.filter, BlendMode::None);
+    if (picture_ || drawnMixes_.contains(unblended)) {
+        return BlendMode::None;
+    }
+    putOffMixes_.try_emplace(unblended, frames_);
+    return BlendMode::Normal;
+}
+
+void GlRenderer::drawQuads(const GlTexture* texture, const std::optional<ColorRows>& filter,
+                           BlendMode blend, std::span<const Vertex> vertices) {
+    shader(texture != nullptr, filter.has_value()).use(toClipSpace_, filter);
     if (texture != nullptr) {
         glBindTexture(GL_TEXTURE_2D, texture->name());
     }
-    const bool opaque =
-        state.blend == BlendMode::Normal && coversWhatLiesBeneath(texture, vertices);
-    setBlending(opaque ? BlendMode::None : state.blend);
-    setClip(state.clip);
+    setBlending(blend);
 
     // The vertices change with every draw, so a buffer of ours would only add a copy.
     const Vertex& first = vertices.front();
@@ -125,6 +160,60 @@ void GlRenderer::draw(const DrawState& state, std::span<const Vertex> vertices) 
     glVertexAttribPointer(QuadShader::TINT, 4, GL_UNSIGNED_BYTE, GL_TRUE, STRIDE, &first.color);
     const std::size_t indices = vertices.size() / QUAD_VERTICES * QUAD_TRIANGLES.size();
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices), GL_UNSIGNED_SHORT, nullptr);
+}
+
+bool GlRenderer::prepareWhatWasPutOff() {
+    if (putOffMixes_.empty() || picture_) {
+        return false;
+    }
+    prepare(putOffMixes_.begin()->first);
+    return true;
+}
+
+void GlRenderer::prepare(Mix mix) {
+    putOffMixes_.erase(mix);
+    const GlTexture* texture = mix.textured ? &sampleTexture(mix) : nullptr;
+    // Any rows do: the driver's shader is the same for all of them.
+    const std::optional<ColorRows> filter =
+        mix.filtered ? std::optional(ColorRows{{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}}})
+                     : std::nullopt;
+    // One pixel in the corner of the frame to come, which clears the whole window first.
+    constexpr Pixel WHITE{255, 255, 255, 255};
+    const std::array<Vertex, QUAD_VERTICES> corner{
+        {{0, 0, 0, 0, WHITE}, {1, 0, 1, 0, WHITE}, {0, 1, 0, 1, WHITE}, {1, 1, 1, 1, WHITE}}};
+    setClip(std::nullopt);
+    drawQuads(texture, filter, mix.blend, corner);
+    drawnMixes_.insert(mix);
+}
+
+GlRenderer::Mix::Mix(const GlTexture* texture, const std::optional<ColorRows>& filter,
+                     BlendMode blend)
+    : textured(texture != nullptr), filtered(filter.has_value()), blend(blend),
+      mipmaps(texture != nullptr && texture->hasMipmaps()),
+      powerOfTwoWidth(texture != nullptr && texture->hasPowerOfTwoWidth()),
+      powerOfTwoHeight(texture != nullptr && texture->hasPowerOfTwoHeight()) {}
+
+const QuadShader& GlRenderer::shader(bool textured, bool filtered) {
+    std::optional<QuadShader>& shader = shaders_[textured][filtered];
+    if (!shader) {
+        shader.emplace(textured, filtered);
+    }
+    return *shader;
+}
+
+const GlTexture& GlRenderer::sampleTexture(const Mix& mix) {
+    const auto [found, fresh] =
+        samples_.try_emplace({mix.mipmaps, mix.powerOfTwoWidth, mix.powerOfTwoHeight});
+    if (fresh) {
+        const int width = mix.powerOfTwoWidth ? 2 : 3;
+        const int height = mix.powerOfTwoHeight ? 2 : 3;
+        constexpr Pixel WHITE{255, 255, 255, 255};
+        found->second.emplace(
+            Bitmap{width, height,
+                   std::vector<Pixel>(static_cast<std::size_t>(width * height), WHITE)},
+            TextureOptions{.mipmaps = mix.mipmaps});
+    }
+    return *found->second;
 }
 
 void GlRenderer::beginPicture(int width, int height) {

@@ -1,5 +1,7 @@
 #include "platform/desktop/video/GlTexture.h"
 
+#include "platform/desktop/video/GlUploader.h"
+
 #include <GLES2/gl2.h>
 #include <fmt/core.h>
 
@@ -65,12 +67,34 @@ bool canHaveMipmaps(int width, int height) {
            (std::has_single_bit<unsigned>(width) && std::has_single_bit<unsigned>(height));
 }
 
+void checkSize(int pixelsWide, int pixelsHigh) {
+    GLint longestSide = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &longestSide);
+    if (pixelsWide < 1 || pixelsHigh < 1 || pixelsWide > longestSide || pixelsHigh > longestSide) {
+        throw std::runtime_error(
+            fmt::format("OpenGL cannot hold a picture of {} by {}", pixelsWide, pixelsHigh));
+    }
+}
+
 } // namespace
 
 GlTexture::GlTexture(Bitmap bitmap, TextureOptions options) : options_(std::move(options)) {
     width = bitmap.width * options_.enlargement();
     height = bitmap.height * options_.enlargement();
     load(std::move(bitmap));
+}
+
+GlTexture::GlTexture(Bitmap bitmap, TextureOptions options, GlUploader& uploader)
+    : options_(std::move(options)) {
+    width = bitmap.width * options_.enlargement();
+    height = bitmap.height * options_.enlargement();
+    checkSize(bitmap.width, bitmap.height);
+    uploading_ =
+        uploader.submit([this, bitmap = std::make_shared<Bitmap>(std::move(bitmap))]() mutable {
+            load(std::move(*bitmap));
+            // The pixels go as soon as GL has them.
+            bitmap.reset();
+        });
 }
 
 GlTexture::GlTexture(int pixelsWide, int pixelsHigh) {
@@ -80,10 +104,21 @@ GlTexture::GlTexture(int pixelsWide, int pixelsHigh) {
 }
 
 GlTexture::~GlTexture() {
+    if (uploading_.valid()) {
+        uploading_.wait();
+    }
     glDeleteTextures(1, &name_);
 }
 
+const GlTexture& GlTexture::ready() const {
+    if (uploading_.valid()) {
+        std::exchange(uploading_, {}).get();
+    }
+    return *this;
+}
+
 void GlTexture::suitScreen(double screenHeight) {
+    ready();
     if (options_.halfOf && screenHeight > options_.halfOf->screenHeight) {
         // Given up first, so that a picture that cannot be read is tried only once.
         load(std::exchange(options_.halfOf, std::nullopt)->read());
@@ -104,12 +139,10 @@ void GlTexture::load(Bitmap bitmap) {
 }
 
 void GlTexture::upload(int pixelsWide, int pixelsHigh, const Pixel* pixels, bool mipmaps) {
-    GLint longestSide = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &longestSide);
-    if (pixelsWide < 1 || pixelsHigh < 1 || pixelsWide > longestSide || pixelsHigh > longestSide) {
-        throw std::runtime_error(
-            fmt::format("OpenGL cannot hold a picture of {} by {}", pixelsWide, pixelsHigh));
-    }
+    checkSize(pixelsWide, pixelsHigh);
+    mipmaps_ = mipmaps;
+    powerOfTwoWidth_ = std::has_single_bit<unsigned>(pixelsWide);
+    powerOfTwoHeight_ = std::has_single_bit<unsigned>(pixelsHigh);
     glDeleteTextures(1, &name_);
     glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);

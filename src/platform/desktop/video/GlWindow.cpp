@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <stdexcept>
+#include <string_view>
 
 namespace qv {
 namespace {
@@ -114,6 +115,32 @@ void GlWindow::finishDrawing() {
 
 void GlWindow::present() {
     SDL_GL_SwapWindow(handles_->window.get());
+}
+
+std::unique_ptr<GlWindow::SharedContext> GlWindow::shareContext() {
+    class OnX11 final : public SharedContext {
+    public:
+        OnX11(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {}
+        bool makeCurrent() override { return SDL_GL_MakeCurrent(window_, context_.get()) == 0; }
+        void release() override { SDL_GL_MakeCurrent(nullptr, nullptr); }
+
+    private:
+        SDL_Window* window_;
+        Handle<void, SDL_GL_DeleteContext> context_;
+    };
+    // Elsewhere a context on another thread needs a surface of its own: the window's may be current
+    // on one thread only.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr || std::string_view(driver) != "x11") {
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    SDL_Window* window = handles_->window.get();
+    SDL_GLContext shared = SDL_GL_CreateContext(window);
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    // Making it, SDL made it current here.
+    SDL_GL_MakeCurrent(window, handles_->context.get());
+    return shared != nullptr ? std::make_unique<OnX11>(window, shared) : nullptr;
 }
 
 } // namespace qv

@@ -37,6 +37,18 @@ public:
     /// Shows what has been drawn.
     void present();
 
+    /// A second context that shares the window's textures, to fill them on another thread.
+    class SharedContext {
+    public:
+        virtual ~SharedContext() = default;
+        /// On the thread that is to use it; returns whether it could be made current there.
+        virtual bool makeCurrent() = 0;
+        /// On that thread, when it is done.
+        virtual void release() = 0;
+    };
+    /// Nothing where such a context cannot be current beside the window's own.
+    std::unique_ptr<SharedContext> shareContext();
+
 private:
     struct Handles;
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/FileError.h"
 #include "platform/desktop/video/Surface.h"
+#include "platform/desktop/video/UnpackedPng.h"
 
 #include <SDL_image.h>
 
@@ -58,6 +59,9 @@ SdlPictures::SdlPictures(unsigned threads) {
 }
 
 Bitmap SdlPictures::decode(std::string_view bytes, const std::string& path) const {
+    if (auto unpacked = readUnpackedPng(bytes)) {
+        return std::move(*unpacked);
+    }
     return bitmapOf(loadSurface(bytes, path));
 }
 
@@ -75,6 +79,9 @@ std::future<Bitmap> SdlPictures::readLater(const Files& files, const std::string
         return Pictures::readLater(files, path);
     }
     return workers_->submit([&files, path] {
+        if (auto unpacked = readUnpackedPng(*files.open(path))) {
+            return std::move(*unpacked);
+        }
         std::string bytes = files.read(path);
         const Surface surface = loadSurface(bytes, path);
         // Let go of before the pixels are copied, so that fewer copies of a picture coexist.

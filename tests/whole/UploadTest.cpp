@@ -1,0 +1,59 @@
+#include "platform/PlatformFixtures.h"
+#include "platform/desktop/video/GlRenderer.h"
+#include "platform/desktop/video/GlWindow.h"
+#include "support/ScratchFolder.h"
+#include "whole/VirtualDisplay.h"
+
+#include <cstdlib>
+
+// D-Bus and SDL keep a little of what they take for a display and for each thread that draws;
+// the game's own leaks still show.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\nleak:libSDL2-2.0.so\n";
+}
+
+namespace qv {
+namespace {
+
+// The smallest window there is.
+constexpr int WIDTH = 320;
+constexpr int HEIGHT = 180;
+
+void drawAcrossTheScreen(GlRenderer& renderer, const GpuTexture& texture) {
+    constexpr Pixel WHITE{255, 255, 255, 255};
+    const std::array<Vertex, 4> corners{{{0, 0, 0, 0, WHITE},
+                                         {WIDTH, 0, 1, 0, WHITE},
+                                         {0, HEIGHT, 0, 1, WHITE},
+                                         {WIDTH, HEIGHT, 1, 1, WHITE}}};
+    renderer.draw({.texture = &texture}, corners);
+}
+
+TEST(UploadsBesideTheWindow, EachTextureShowsInTheFirstFrameThatDrawsIt) {
+    const ScratchFolder scratch;
+    const VirtualDisplay display(scratch.path, WIDTH, HEIGHT);
+    setenv("DISPLAY", display.name().c_str(), 1);
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    GlWindow window("", {WIDTH, HEIGHT}, GlWindow::Place::OnDisplay);
+    GlRenderer renderer(window);
+    ASSERT_TRUE(renderer.uploadsOnAThreadOfItsOwn());
+    // The window has room to draw in from when it is first shown.
+    window.present();
+
+    // Large enough that uploading takes a while, and drawn the moment it is made.
+    for (int i = 0; i < 12; ++i) {
+        const auto shade = static_cast<std::uint8_t>(20 * i);
+        const Pixel colour{shade, static_cast<std::uint8_t>(255 - shade), 90, 255};
+        const auto texture =
+            renderer.createTexture(filledBitmap(1500 + i, 900, colour), {.mipmaps = i % 2 == 0});
+        renderer.beginFrame(WIDTH, HEIGHT, 0x000000);
+        drawAcrossTheScreen(renderer, *texture);
+        renderer.endFrame();
+        EXPECT_EQ(renderer.readFrame().at(WIDTH / 2, HEIGHT / 2), colour) << i;
+        window.present();
+    }
+    // Let go of before it was ever drawn, while it may still be on its way.
+    renderer.createTexture(filledBitmap(2048, 2048), {.mipmaps = true});
+}
+
+} // namespace
+} // namespace qv
