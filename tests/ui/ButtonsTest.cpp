@@ -1,3 +1,4 @@
+#include "platform/display/ColorMatrixFilter.h"
 #include "progress/Player.h"
 #include "ui/KitTest.h"
 #include "ui/UiTexturesEnum.h"
@@ -144,6 +145,23 @@ TEST_F(Buttons, EachKindSwellsOrTiltsWhilePressedAndClicksItsOwnWay) {
         EXPECT_EQ(button->alpha(), 1);
         panel->removeChild(*button);
     }
+}
+
+TEST_F(Buttons, APressBrightensThePlankAndADisabledOneLosesHalfItsColour) {
+    const auto button = panel->add<ButtonNormal>(
+        c(), [](BaseButton&) {}, "GO");
+    button->setPosition(600, 300);
+    driver().press(button->position());
+    ASSERT_NE(button->image->filter(), nullptr);
+    EXPECT_EQ(button->image->filter()->rows(),
+              ColorMatrixFilter().adjustBrightness(0.17).adjustContrast(0.15).rows());
+    driver().release(button->position());
+
+    button->setEnabled(false);
+    ASSERT_NE(button->filter(), nullptr);
+    EXPECT_EQ(button->filter()->rows(), ColorMatrixFilter().adjustSaturation(-0.5).rows());
+    button->setEnabled(true);
+    EXPECT_EQ(button->filter(), nullptr);
 }
 
 TEST_F(Buttons, AnOnDownButtonActsAtTheTouchEvenIfThePressIsThenLost) {
