@@ -108,5 +108,22 @@ TEST_F(EngineScreenShot, FastDeviceGetsOneHalfSizePictureOfTheScenePerRun) {
     EXPECT_FALSE(engine.bmp);
 }
 
+TEST_F(EngineScreenShot, ThePictureIsTakenFiftyToTenFiftyMillisecondsAfterItIsAsked) {
+    for (const auto& [draw, delay] : {std::pair{0.0, 50}, {0.999, 1049}}) {
+        SCOPED_TRACE(draw);
+        runOnCourse();
+        keepWomanWaiting();
+        Engine& engine = *c().engine;
+        c().mainModel->settings.screenshotsOff = false;
+        host.random.fixed = draw;
+        engine.screenShot();
+        host.random.fixed.reset();
+        advance(delay - 5);
+        EXPECT_FALSE(engine.bmp);
+        advance(10);
+        EXPECT_TRUE(engine.bmp);
+    }
+}
+
 } // namespace
 } // namespace qv
