@@ -491,6 +491,34 @@ TEST_F(BoyAndFox, EachGapOfTheHerosRunDrawsABoyByTheWorldsChance) {
     }
 }
 
+TEST_F(BoyAndFox, AWorldThatGivesNoChancesOrGapsDrawsByTheBuiltInOnes) {
+    patchContent(host, "worlds.json",
+                 R"({"1": {"npcGapAppereance": null, "npcRandomAppereance": null,
+                           "npcGapAppereanceInBush": null, "npcRandomAppereanceInBush": null}})");
+    runWithChasingBoys();
+    ASSERT_THAT(npcs().activeNpcs, testing::IsEmpty());
+    // What a phase of the world may have set in the meantime.
+    npcs().restoreDefaultChances();
+    for (const auto& [draw, fox] : {std::pair{0.31, false}, {0.3, true}}) {
+        host.random.fixed = draw;
+        EXPECT_EQ(npcs().createNpcInBush(hero().x + 3000, hero().y, 0, 0), fox) << draw;
+        host.random.fixed.reset();
+    }
+    const double lastBush = std::trunc(hero().x);
+    for (const auto& [beyond, inTime] : {std::pair{1500.0, false}, {1501.0, true}}) {
+        hero().x = lastBush + beyond;
+        EXPECT_EQ(npcs().isItTimeToCreateNpcInBush(), inTime) << beyond;
+    }
+
+    for (const auto& [draw, pursuers] : {std::pair{0.11, 1U}, {0.1, 2U}}) {
+        host.random.fixed = draw;
+        hero().x += 5001;
+        npcs().update();
+        host.random.fixed.reset();
+        EXPECT_EQ(npcs().activeNpcs.size(), pursuers) << draw;
+    }
+}
+
 TEST_F(BoyAndFox, DistanceDrawsBringBoysAndOnlyKindsOfThePlayersLevelAppear) {
     patchContent(host, "levelUp.json", R"({"1": {"enemies": ["baba", "dzieciak"]}})");
     patchContent(host, "worlds.json", R"({"1": {"npcGapAppereance": 5000}})");
