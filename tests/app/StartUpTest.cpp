@@ -375,13 +375,14 @@ TEST_F(StartUp, TheLoadingPageIrisEasesShutFillsTheEggAtItsPaceAndEasesOpen) {
     EXPECT_NEAR(iris.scaleXNative(), 1.25, 0.15);
 }
 
-TEST_F(StartUp, TheLoadingPageShutsInItsOwnColourAndTiltsItsCaptionOnlyALittle) {
+TEST_F(StartUp, TheLoadingPageShutsInItsOwnColourAndFadesInACaptionTiltedOnlyALittle) {
     boot();
     for (const double draw : {0.0, 0.5, 0.9999}) {
         SCOPED_TRACE(draw);
         host.random.fixed = draw;
         c().layouts->showLoadingPage([] {});
-        advance(1000);
+        // It shuts in 0.7 s, and the egg and caption then fade in within about a third of one.
+        advance(1100);
         LoadingPage& page = *nodesOfType<LoadingPage>(c()).at(0);
         int shutters = 0;
         for (const auto& child : page.children()) {
@@ -395,6 +396,7 @@ TEST_F(StartUp, TheLoadingPageShutsInItsOwnColourAndTiltsItsCaptionOnlyALittle) 
         const auto* caption = dynamic_cast<const ImageScaled*>(page.children().back().get());
         ASSERT_NE(caption, nullptr);
         EXPECT_NEAR(caption->rotation(), (2 * draw - 1) * 0.02 * PI, 1e-5);
+        EXPECT_EQ(caption->alpha(), 1);
         c().layouts->removeLoadingPage();
         advance(4000);
     }
