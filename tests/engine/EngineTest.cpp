@@ -108,6 +108,20 @@ TEST_F(EngineScreenShot, FastDeviceGetsOneHalfSizePictureOfTheScenePerRun) {
     EXPECT_FALSE(engine.bmp);
 }
 
+TEST_F(EngineScreenShot, OneSpeedUpInTwentyIsPictured) {
+    for (const auto& [draw, pictured] : {std::pair{0.049, true}, {0.051, false}}) {
+        SCOPED_TRACE(draw);
+        runOnCourse();
+        keepWomanWaiting();
+        c().mainModel->settings.screenshotsOff = false;
+        host.random.fixed = draw;
+        gsc().hero->startSuperRun();
+        host.random.fixed.reset();
+        advance(1100);
+        EXPECT_EQ(c().engine->bmp.has_value(), pictured);
+    }
+}
+
 TEST_F(EngineScreenShot, ThePictureIsTakenFiftyToTenFiftyMillisecondsAfterItIsAsked) {
     for (const auto& [draw, delay] : {std::pair{0.0, 50}, {0.999, 1049}}) {
         SCOPED_TRACE(draw);
