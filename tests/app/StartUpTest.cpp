@@ -9,11 +9,14 @@
 #include "app/splash/SplashLoader.h"
 #include "app/splash/SplashScreen.h"
 #include "platform/display/Image.h"
+#include "platform/display/Quad.h"
 #include "platform/host/Analytics.h"
 #include "platform/text/TextField.h"
 #include "screens/WindowsManager.h"
 #include "support/GameTest.h"
 #include "ui/ClippableImage.h"
+
+#include <typeinfo>
 
 namespace qv {
 namespace {
@@ -370,6 +373,33 @@ TEST_F(StartUp, TheLoadingPageIrisEasesShutFillsTheEggAtItsPaceAndEasesOpen) {
     advance(251);
     EXPECT_FALSE(egg.visible());
     EXPECT_NEAR(iris.scaleXNative(), 1.25, 0.15);
+}
+
+TEST_F(StartUp, TheLoadingPageShutsInItsOwnColourAndFadesInACaptionTiltedOnlyALittle) {
+    boot();
+    for (const double draw : {0.0, 0.5, 0.9999}) {
+        SCOPED_TRACE(draw);
+        host.random.fixed = draw;
+        c().layouts->showLoadingPage([] {});
+        // It shuts in 0.7 s, and the egg and caption then fade in within about a third of one.
+        advance(1100);
+        LoadingPage& page = *nodesOfType<LoadingPage>(c()).at(0);
+        int shutters = 0;
+        for (const auto& child : page.children()) {
+            const Node& node = *child;
+            if (typeid(node) == typeid(Quad)) {
+                ++shutters;
+                EXPECT_EQ(static_cast<const Quad&>(node).color(), Rgb{0xC5A45F});
+            }
+        }
+        EXPECT_EQ(shutters, 4);
+        const auto* caption = dynamic_cast<const ImageScaled*>(page.children().back().get());
+        ASSERT_NE(caption, nullptr);
+        EXPECT_NEAR(caption->rotation(), (2 * draw - 1) * 0.02 * PI, 1e-5);
+        EXPECT_EQ(caption->alpha(), 1);
+        c().layouts->removeLoadingPage();
+        advance(4000);
+    }
 }
 
 TEST_F(StartUp, TheDebugLogColoursEachLevelInAFontThatGrowsWithTheScreen) {

@@ -108,5 +108,36 @@ TEST_F(EngineScreenShot, FastDeviceGetsOneHalfSizePictureOfTheScenePerRun) {
     EXPECT_FALSE(engine.bmp);
 }
 
+TEST_F(EngineScreenShot, OneSpeedUpInTwentyIsPictured) {
+    for (const auto& [draw, pictured] : {std::pair{0.049, true}, {0.051, false}}) {
+        SCOPED_TRACE(draw);
+        runOnCourse();
+        keepWomanWaiting();
+        c().mainModel->settings.screenshotsOff = false;
+        host.random.fixed = draw;
+        gsc().hero->startSuperRun();
+        host.random.fixed.reset();
+        advance(1100);
+        EXPECT_EQ(c().engine->bmp.has_value(), pictured);
+    }
+}
+
+TEST_F(EngineScreenShot, ThePictureIsTakenFiftyToTenFiftyMillisecondsAfterItIsAsked) {
+    for (const auto& [draw, delay] : {std::pair{0.0, 50}, {0.999, 1049}}) {
+        SCOPED_TRACE(draw);
+        runOnCourse();
+        keepWomanWaiting();
+        Engine& engine = *c().engine;
+        c().mainModel->settings.screenshotsOff = false;
+        host.random.fixed = draw;
+        engine.screenShot();
+        host.random.fixed.reset();
+        advance(delay - 5);
+        EXPECT_FALSE(engine.bmp);
+        advance(10);
+        EXPECT_TRUE(engine.bmp);
+    }
+}
+
 } // namespace
 } // namespace qv

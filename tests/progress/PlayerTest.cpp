@@ -1,6 +1,8 @@
 #include "platform/core/Numbers.h"
 #include "progress/ProgressTest.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 namespace qv {
@@ -74,6 +76,10 @@ TEST_F(PlayerModel, OverspendingEmptiesThePurseWithoutAnEventOrAStatistic) {
 
 TEST_F(PlayerModel, DailyActivityCountsFromTheStartThatLastReportedIt) {
     constexpr Millis HOUR = 3'600'000;
+    RecordingAnalytics analytics;
+    host.device.manufacturerName = "Android";
+    host.device.online = true;
+    host.services.analytics = &analytics;
     const auto hourOfReportAfterStartAt = [this](Millis hour) {
         host.clock.setWallMillis(hour * HOUR);
         start();
@@ -84,6 +90,7 @@ TEST_F(PlayerModel, DailyActivityCountsFromTheStartThatLastReportedIt) {
     EXPECT_EQ(hourOfReportAfterStartAt(123), 100);
     EXPECT_EQ(hourOfReportAfterStartAt(124), 100) << "a day is not more than a day";
     EXPECT_EQ(hourOfReportAfterStartAt(125), 125);
+    EXPECT_EQ(std::ranges::count(analytics.hits, "player/model/DAU/1"), 2);
 }
 
 TEST_F(PlayerModel, UsedUpJabsAndFinishedMissionsStayThatWay) {

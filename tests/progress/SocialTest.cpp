@@ -135,6 +135,30 @@ TEST_F(Sharing, AShortMessageAnswersAsItsSheetEndsAndExplainsOnlyAMissingApp) {
     EXPECT_EQ(message, "YOU NEED TO INSTALL TWITTER APP");
 }
 
+TEST_F(Sharing, AShortMessageTellsAnalyticsHowItsSheetEndedOrThatTheAppIsMissing) {
+    const std::pair<SocialKit::Report, std::string> ends[] = {
+        {SocialKit::SHEET_FINISHED, "sharing/twitter/dialog_success/1"},
+        {SocialKit::SHEET_CANCELED, "sharing/twitter/dialog_canceled/1"},
+        {SocialKit::SHEET_FAILED, "sharing/twitter_failed/dialog_failed: error/1"},
+    };
+    for (const auto& [end, hit] : ends) {
+        shareMessage();
+        kit.dispatch(end, {.errorMessage = "error"});
+        EXPECT_THAT(std::exchange(analytics.hits, {}),
+                    ElementsAre("sharing/twitter/api_call/1", hit));
+    }
+
+    kit.hasMessageSheet = false;
+    shareMessage();
+    EXPECT_THAT(analytics.hits, ElementsAre("sharing/twitter/app_not_installed/1"));
+}
+
+TEST_F(Sharing, AFeedResponseWithNoPostBehindItIsCountedWithoutACaption) {
+    kit.dispatch(SocialKit::REQUEST_RESPONSE, {.graphPath = "me/feed"});
+    EXPECT_THAT(analytics.hits, ElementsAre("sharing/facebook_call_success/noPostParams/1"));
+    EXPECT_THAT(answers, IsEmpty());
+}
+
 TEST_F(Sharing, WithoutAKitBothSharesAreRefusedAtOnce) {
     host.services.social = nullptr;
     start(&Context::twitterService);

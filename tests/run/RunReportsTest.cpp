@@ -157,6 +157,24 @@ TEST_F(RunReports, EachJabIsHeardTrackedAndCountedTowardsItsAchievements) {
     EXPECT_EQ(player().achievements[AchievementTypes::USE_TORNADO_X_TIMES], 1);
 }
 
+TEST_F(RunReports, OnlyFoodTitledAsAnAppleCountsTowardsTheApples) {
+    runWithMissions({});
+    stats().grab(*c().cnt->cntCollectables->getById("Gruszka"));
+    EXPECT_THAT(achievements(), IsEmpty());
+    stats().grab(*c().cnt->cntCollectables->getById("Jablko"));
+    EXPECT_THAT(achievements(), ElementsAre("increment EatAppleXTimes 1"));
+}
+
+TEST_F(RunReports, ASpinInTheTornadoCountsAsFlightBeforeTheShot) {
+    runWithMissions({});
+    gsc().powerUp->addPowerUp(PowerUp::TORNADO_ID);
+    gsc().powerUp->usePowerUp(PowerUp::TORNADO_ID);
+    forget();
+    advance(1000);
+    ASSERT_TRUE(hero().fsm->is(FSM::TORNADO));
+    EXPECT_THAT(achievements(), ElementsAre("unlock UseYourWings"));
+}
+
 TEST_F(RunReports, EachPursuersCatchOrMissIsHeardAndCountedForThatPursuer) {
     runWithMissions({R"("type": "GetCaughtBySecondaryNpc", "npcId": "dzieciak")",
                      R"("type": "GetCaughtBySecondaryNpc", "npcId": "lis")",

@@ -1,6 +1,7 @@
 #include "app/assets/Assets.h"
 #include "app/assets/Fonts.h"
 #include "app/assets/ImageScaled.h"
+#include "platform/display/ColorMatrixFilter.h"
 #include "platform/text/TextField.h"
 #include "progress/Player.h"
 #include "ui/KitTest.h"
@@ -148,6 +149,23 @@ TEST_F(Buttons, EachKindSwellsOrTiltsWhilePressedAndClicksItsOwnWay) {
         EXPECT_EQ(button->alpha(), 1);
         panel->removeChild(*button);
     }
+}
+
+TEST_F(Buttons, APressBrightensThePlankAndADisabledOneLosesHalfItsColour) {
+    const auto button = panel->add<ButtonNormal>(
+        c(), [](BaseButton&) {}, "GO");
+    button->setPosition(600, 300);
+    driver().press(button->position());
+    ASSERT_NE(button->image->filter(), nullptr);
+    EXPECT_EQ(button->image->filter()->rows(),
+              ColorMatrixFilter().adjustBrightness(0.17).adjustContrast(0.15).rows());
+    driver().release(button->position());
+
+    button->setEnabled(false);
+    ASSERT_NE(button->filter(), nullptr);
+    EXPECT_EQ(button->filter()->rows(), ColorMatrixFilter().adjustSaturation(-0.5).rows());
+    button->setEnabled(true);
+    EXPECT_EQ(button->filter(), nullptr);
 }
 
 TEST_F(Buttons, AnOnDownButtonActsAtTheTouchEvenIfThePressIsThenLost) {

@@ -347,8 +347,10 @@ TEST_F(HeroMoves, EscapeRunSpendsTheBarOnAShieldedSprint) {
     runOnCourse();
     keepWomanWaiting();
     hero().energy = tuning().heroMaxEnergy;
+    const int dashes = host.audio.timesPlayed("HeroEscapeRun");
     buses().wndToState.heroEscapeRun();
     EXPECT_EQ(hero().energy, 0);
+    EXPECT_EQ(host.audio.timesPlayed("HeroEscapeRun"), dashes + 1);
 
     tap();
     ASSERT_TRUE(reaches(FSM::ESCAPE_RUN));

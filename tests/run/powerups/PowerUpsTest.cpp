@@ -263,6 +263,16 @@ TEST_F(PowerUps, QuotedLevelIsTheOneThatUnlocksEachKind) {
     }
 }
 
+TEST_F(PowerUps, PickUpWhoseActionTheGameLacksIsNamedAndChangesNothing) {
+    patchContent(host, "powerUp.json", R"({"3": {"action": "wriggle"}})");
+    runAlone();
+    takeErrors();
+    pickUp("worm");
+    EXPECT_FALSE(powerUps().isActive(PowerUp::WORM_ID));
+    EXPECT_EQ(modifiers().wormMultiplier, 1);
+    EXPECT_THAT(takeErrors(), testing::ElementsAre("No power up found for action: wriggle"));
+}
+
 /// The parameter is the width of a screen 720 high: the narrower, the less shows behind the hero.
 class Banana : public PowerUps, public testing::WithParamInterface<int> {
 protected:

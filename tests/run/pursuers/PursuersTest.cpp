@@ -1,3 +1,4 @@
+#include "app/layouts/LayoutsManager.h"
 #include "progress/MainModel.h"
 #include "run/ports/CameraPort.h"
 #include "run/powerups/PowerUpCollection.h"
@@ -305,6 +306,7 @@ TEST_F(BoyAndFox, WatchOutIsShownOnlyForAChasingBoyWhoEntersJustLeftOfTheView) {
         int warnings;
     } cases[] = {
         {"chasing, just left of the view", 1, 50, 1},
+        {"chasing, well over his width left of the view", 1, 200, 0},
         {"waiting, just left of the view", 0, 50, 0},
         // He runs into the view later, and the sign would come too late to help.
         {"chasing, from the oldest block", 1, NAN, 0},
@@ -360,9 +362,22 @@ TEST_F(BoyAndFox, ChasingBoyClosesInAtTheSpeedOfHisDistanceAndSprintsWhenNear) {
 TEST_F(BoyAndFox, ChasingBoyGivesUpWhenHisSprintRunsOut) {
     patchContent(host, "worlds.json", R"({"1": {"npcChaseLength": 300}})");
     runWithChasingBoys();
-    ASSERT_TRUE(becomes(*npcs().putRandomNpc(), FSM::DISAPPEARING));
+    const NpcSecondaryState& boy = *npcs().putRandomNpc();
+    ASSERT_TRUE(becomes(boy, FSM::DISAPPEARING));
+    EXPECT_DOUBLE_EQ(boy.vx, 1.25 * hero().vx / 2) << "half his sprint";
     EXPECT_TRUE(allLeave());
     EXPECT_EQ(state(), FSM::RUNNING);
+}
+
+TEST_F(BoyAndFox, ChasingBoyLeavesPlayOnceHeIsTwoBlocksBehindTheGround) {
+    for (const auto& [beyond, leaves] : {std::pair{-60.0, false}, {60.0, true}}) {
+        SCOPED_TRACE(beyond);
+        runWithChasingBoys();
+        const auto& oldest = *gsc().blocks->blocks.front();
+        npcs().putRandomNpc(false, Point{oldest.x - 2 * oldest.sizeX - beyond, hero().y});
+        driver().advanceFrames(2);
+        EXPECT_EQ(npcs().activeNpcs.empty(), leaves);
+    }
 }
 
 TEST_F(BoyAndFox, WaitingBoyStandsOnTheGroundAheadAndFailsAgainstTheShield) {
@@ -420,6 +435,36 @@ TEST_F(BoyAndFox, OneMaskFoolsBothAndFallsOffOnceAtADaze) {
     EXPECT_EQ(masksLost, 1);
 }
 
+TEST_F(BoyAndFox, HeroInTheAirIsHeldOnlyWithinHalfTheBoysHeight) {
+    for (const auto& [shareOfHeight, held] : {std::pair{0.45, true}, {0.55, false}}) {
+        SCOPED_TRACE(shareOfHeight);
+        runWithChasingBoys();
+        NpcSecondaryState& boy = *npcs().putRandomNpc();
+        hero().fsm->currentState = FSM::JUMPING;
+        const Point reach{boy.getSimpleCollisionPointX() - boy.x,
+                          boy.getSimpleCollisionPointY() - boy.y};
+        boy.x = hero().getSimpleCollisionPointX() - reach.x;
+        boy.y = hero().getSimpleCollisionPointY() + shareOfHeight * boy.sizeY - reach.y;
+        boy.attack();
+        EXPECT_EQ(boy.fsm->is(FSM::CATCHING), held);
+        EXPECT_EQ(boy.fsm->is(FSM::FAILURE), !held);
+    }
+}
+
+TEST_F(BoyAndFox, MaskGoesOnOnlyForAPursuerInViewWithinHalfAScreenOfTheHero) {
+    runWithChasingBoys();
+    gsc().powerUp->addPowerUp(PowerUp::MASK_ID);
+    NpcSecondaryState& inBush = fox();
+    const double halfScreen = c().layouts->stageHeight() / 2.0;
+    for (const auto& [above, masked] :
+         {std::pair{halfScreen + 20, false}, {halfScreen - 20, true}}) {
+        inBush.x = hero().x + 500;
+        inBush.y = hero().y - above;
+        driver().advanceFrames();
+        EXPECT_EQ(hero().powerUpParams.npcMask, masked) << above;
+    }
+}
+
 TEST_F(BoyAndFox, BushHidesAFoxOnlyOnceTheHeroHasRunItsGapPastTheLastBush) {
     runWithWaitingBoys();
     const double gap = *tuning().npcGapAppereanceInBush;
@@ -443,6 +488,34 @@ TEST_F(BoyAndFox, EachGapOfTheHerosRunDrawsABoyByTheWorldsChance) {
         npcs().update();
         host.random.fixed.reset();
         EXPECT_EQ(npcs().activeNpcs.size(), boys) << draw;
+    }
+}
+
+TEST_F(BoyAndFox, AWorldThatGivesNoChancesOrGapsDrawsByTheBuiltInOnes) {
+    patchContent(host, "worlds.json",
+                 R"({"1": {"npcGapAppereance": null, "npcRandomAppereance": null,
+                           "npcGapAppereanceInBush": null, "npcRandomAppereanceInBush": null}})");
+    runWithChasingBoys();
+    ASSERT_THAT(npcs().activeNpcs, testing::IsEmpty());
+    // What a phase of the world may have set in the meantime.
+    npcs().restoreDefaultChances();
+    for (const auto& [draw, fox] : {std::pair{0.31, false}, {0.3, true}}) {
+        host.random.fixed = draw;
+        EXPECT_EQ(npcs().createNpcInBush(hero().x + 3000, hero().y, 0, 0), fox) << draw;
+        host.random.fixed.reset();
+    }
+    const double lastBush = std::trunc(hero().x);
+    for (const auto& [beyond, inTime] : {std::pair{1500.0, false}, {1501.0, true}}) {
+        hero().x = lastBush + beyond;
+        EXPECT_EQ(npcs().isItTimeToCreateNpcInBush(), inTime) << beyond;
+    }
+
+    for (const auto& [draw, pursuers] : {std::pair{0.11, 1U}, {0.1, 2U}}) {
+        host.random.fixed = draw;
+        hero().x += 5001;
+        npcs().update();
+        host.random.fixed.reset();
+        EXPECT_EQ(npcs().activeNpcs.size(), pursuers) << draw;
     }
 }
 
