@@ -387,6 +387,31 @@ TEST_F(WorldItems, OneAirBoosterInThreeIsAWorm) {
     }
 }
 
+TEST_F(WorldItems, AnAirMagnetNeedsOnlyAFifthOfTheDistanceBetweenPowerUps) {
+    patchContent(
+        host, "collectableSeries.json",
+        R"({"series": [{"id": "s", "points": [{"s": 1}, {"s": 2}, {"s": 3}, {"s": 4}]}]})");
+    bootBare(
+        50, R"({"collectableSeries": [{"seriesId": "s"}], "airCollsSeries": [{"seriesId": "s"}]})");
+    world().airCollsDensity = 1;
+    world().airFoodChance = 0;
+    world().airWormBatteryOrDblCoinsChance = 0;
+    world().airMagnetChance = 1;
+    world().airCollsSlotSize = 190;
+    host.random.fixed = 0.3;
+    hero().fsm->currentState = FSM::GLIDING;
+    // A fifth of 2.8 m is just under one step of the series, a fifth of 2.9 m just over it.
+    for (const auto& [metres, magnets] : {std::pair{2.8, 4}, {2.9, 2}}) {
+        world().minDistanceToNextPowerUp = metres;
+        items().init();
+        filler().init();
+        filler().airElementsGenerator.update();
+        EXPECT_EQ(std::ranges::count(items().active(), "magness", &CollectableElement::cntId),
+                  magnets)
+            << metres;
+    }
+}
+
 TEST_F(WorldItems, AirItemsThatDoNotResolveAreLoggedAndLeftOut) {
     patchContent(host, "collectables.json", R"({"collectables": [
         {"id": "Moneta", "type": "coin", "value": 1, "rarity": 2, "asset": "item_moneta"}]})");
