@@ -90,6 +90,29 @@ TEST_F(ObstaclePlacement, CloudsWaitForTheFirstMetresAndForAFreeLevel) {
     EXPECT_EQ(air.blockAirLevelFor, 2);
 }
 
+TEST_F(ObstaclePlacement, ACloudIsLookedForTwelveTimesAndLeansUpToFiveDegrees) {
+    patchContent(host, "worlds.json", R"({"1": {"airObstacles": [
+        {"obstacleId": "Chmura", "probPwr": 1, "needSpaceAtLevel": -5},
+        {"obstacleId": "Chmura", "probPwr": 1, "difficultyModifier": 1.1}]}})");
+    boot(veteran());
+    ObstaclesInAir& air = obstacles().airObstacles;
+    hero().x = 20 * stats().PIXELS_TO_METERES;
+    // Draws below a half ask for more free columns than the level has.
+    const auto placedAfter = [&](int refusals, double tiltDraw) {
+        host.random.script.assign(refusals, 0.25);
+        host.random.script.push_back(0.75);
+        host.random.script.push_back(tiltDraw);
+        return air.putRandomAirObstacleAtPoint(0, 0, -1);
+    };
+    for (const auto& [tiltDraw, degrees] : {std::pair{0.0, -5.0}, {0.75, 2.5}, {0.999, 4.99}}) {
+        const ObstacleElement* cloud = placedAfter(11, tiltDraw);
+        ASSERT_NE(cloud, nullptr) << tiltDraw;
+        EXPECT_NEAR(cloud->rotation, degrees, 1e-9) << tiltDraw;
+        EXPECT_EQ(cloud->scale, 1.1);
+    }
+    EXPECT_EQ(placedAfter(12, 0.5), nullptr);
+}
+
 TEST_F(ObstaclePlacement, CloudsMoveByTheirPatternUntilTheyAreReused) {
     boot(veteran());
     hero().x = 100 * stats().PIXELS_TO_METERES;
