@@ -269,7 +269,10 @@ TEST_F(AchievementHub, IosRemembersTheLastSignInAndAsksAFreshControllerOnlyWhile
 
     hub.doInitService();
     hub.postOnDistanceBoard(420);
-    EXPECT_THAT(apple.takeCalls(), ElementsAre("score Distance 420"));
+    hub.showAchievements();
+    hub.showLeaderBoard();
+    EXPECT_THAT(apple.takeCalls(),
+                ElementsAre("score Distance 420", "showAchievements", "showLeaderboard"));
 
     apple.dispatch(GameCenter::PLAYER_NOT_AUTHENTICATED, "");
     waitFor("GAME CENTER UNAVAILABLE");
