@@ -1,4 +1,5 @@
 #include "app/content/PhaseEntry.h"
+#include "run/pursuers/NpcCollection.h"
 #include "world/GeneratorTest.h"
 #include "world/WorldPhases.h"
 
@@ -131,6 +132,16 @@ TEST_F(GroundChain, APhaseLastsItsLengthPlusTheWholeAdditionPlusOne) {
         gsc().worldPhases->process(*ground().blocks.back());
     }
     EXPECT_EQ(gsc().worldPhases->currentPhase()->id, "flatAndEasy");
+}
+
+TEST_F(GroundChain, APhaseHandsItsBushChanceToThePursuers) {
+    patchEntry(host, "worldPhases.json", "phases", "normal",
+               R"({"density": {"npcBush": 0.7, "npcRun": 0.3}})");
+    boot(veteran());
+    gsc().worldPhases->init();
+    // A draw of a half hides a fox at the phase's bush chance, not at its running one.
+    host.random.fixed = 0.5;
+    EXPECT_TRUE(gsc().npcs->createNpcInBush(hero().x + 3000, hero().y, 0, 0));
 }
 
 TEST_F(GroundChain, ContentThatDoesNotResolveIsLoggedAndTheGroundGoesOn) {
