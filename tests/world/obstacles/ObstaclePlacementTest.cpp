@@ -55,6 +55,28 @@ TEST_F(ObstaclePlacement, BigObstaclesNeedAWideSlotAndRoomBeforeIt) {
     EXPECT_DOUBLE_EQ(mud.right(), flat.slotAt(0).x + 200 * 0.8);
 }
 
+TEST_F(ObstaclePlacement, AnObstacleIsDrawnUpTo21TimesForASlotAnd51ForAPoint) {
+    patchContent(host, "worlds.json", R"({"1": {"obstacles": [
+        {"obstacleId": "Bloto", "probPwr": 1}, {"obstacleId": "Skrzynia", "probPwr": 1}]}})");
+    boot(veteran());
+    BlockGroundElement bump(c(), gsc(), *c().cnt->cntAssets->groundById(24));
+    // Draws below a half give the mud, which is too big for this slot and never stands at a
+    // module's random point; the last draw gives the box.
+    const auto drawing = [&](int muds) {
+        host.random.script.assign(muds, 0.25);
+        host.random.script.push_back(0.75);
+    };
+    drawing(20);
+    EXPECT_EQ(obstacles().putObstacle(bump, 0, nullptr, 1, 9), 3);
+    drawing(21);
+    EXPECT_EQ(obstacles().putObstacle(bump, 0, nullptr, 1, 9), 0);
+    drawing(50);
+    ASSERT_NE(obstacles().putAnyObstacleAtPoint(0, 0, 0, 1), nullptr);
+    EXPECT_EQ(obstacles().obstaclesActive().back()->cntId, "Skrzynia");
+    drawing(51);
+    EXPECT_EQ(obstacles().putAnyObstacleAtPoint(0, 0, 0, 1), nullptr);
+}
+
 TEST_F(ObstaclePlacement, UnknownAndForbiddenKindsAreLeftOutAndAnUnknownBehaviourIsHarmless) {
     patchContent(host, "obstacles.json", R"({
         "obstacles": ["A LABEL",
