@@ -1,4 +1,6 @@
 #include "app/content/RunTuning.h"
+#include "run/ports/DustPort.h"
+#include "run/ports/WorldViewPort.h"
 #include "world/obstacles/ObstacleViewPort.h"
 
 #include "ObstacleCourse.h"
@@ -21,6 +23,28 @@ struct WatchedObstacleView final : ObstacleViewPort {
 class ObstacleBehaviour : public ObstacleCourse {
 protected:
     WatchedObstacleView view;
+};
+
+/// Passes everything on to the drawn world and notes when dark smoke rises.
+struct WatchedSmoke final : WorldViewPort, DustPort {
+    WatchedSmoke(WorldViewPort& world, const Millis& clock) : real(world), now(clock) {}
+    DustPort& dust() override { return *this; }
+    SceneryPort& scenery() override { return real.scenery(); }
+    void updateElementViews() override { real.updateElementViews(); }
+    void surfaceHitAt(double x, double y, double scale) override {
+        real.dust().surfaceHitAt(x, y, scale);
+    }
+    void putGreenGrenadeSmogAt(double x, double y) override {
+        real.dust().putGreenGrenadeSmogAt(x, y);
+    }
+    void putDarkSmogAt(double x, double y, bool big) override {
+        times.push_back(now);
+        real.dust().putDarkSmogAt(x, y, big);
+    }
+
+    WorldViewPort& real;
+    const Millis& now;
+    std::vector<Millis> times;
 };
 
 TEST_F(ObstacleBehaviour, BlockHoldsTheHeroUntilItJumpsAndCountsOnePass) {
@@ -188,6 +212,37 @@ TEST_F(ObstacleBehaviour, FireSlowsTheHeroToAStopAndNothingElseGetsIt) {
     EXPECT_EQ(hero().vx, 0);
     EXPECT_EQ(stats().trapsTriggered, 0);
     waitFor("GAME RESULTS");
+}
+
+TEST_F(ObstacleBehaviour, FireSmokesAfter100MsAndThenEvery90MsWhileItsChanceAllows) {
+    for (const auto& [draw, smokes] : {std::pair{0.79, true}, {0.81, false}}) {
+        SCOPED_TRACE(draw);
+        bootAndRun();
+        WatchedSmoke watched(*ec().worldViewPort, c().now);
+        ec().worldViewPort = &watched;
+        put("Ognisko", 300);
+        ASSERT_TRUE(reaches(FSM::IN_FIRE));
+        ASSERT_EQ(watched.times.size(), 1U) << "the fire catching";
+        host.random.fixed = draw;
+        advance(1000);
+        host.random.fixed.reset();
+        ec().worldViewPort = &watched.real;
+
+        std::vector<Millis> gaps;
+        for (std::size_t i = 1; i < watched.times.size(); ++i) {
+            gaps.push_back(watched.times[i] - watched.times[i - 1]);
+        }
+        if (smokes) {
+            // The timers fire at frames, so single gaps are a frame long or short.
+            ASSERT_GE(gaps.size(), 5U);
+            EXPECT_NEAR(gaps.front(), 100, 20);
+            const double period = static_cast<double>(watched.times.back() - watched.times[1]) /
+                                  static_cast<double>(gaps.size() - 1);
+            EXPECT_NEAR(period, 90, 4);
+        } else {
+            EXPECT_THAT(gaps, testing::IsEmpty());
+        }
+    }
 }
 
 TEST_F(ObstacleBehaviour, NoListenerTimerOrFadeReachesIntoTheNextRun) {
