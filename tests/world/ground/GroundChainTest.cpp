@@ -74,6 +74,22 @@ TEST_F(GroundChain, AvoidsCliffsUnderTheBanUnlessNothingElseCanFollow) {
     EXPECT_THAT(next(), ElementsAre("23"));
 }
 
+TEST_F(GroundChain, UnderTheBanACliffIsDrawnAgainAHundredTimesAtMost) {
+    bootBare();
+    ground().modifyPPfor(22, 300);
+    ground().modules->setDensity(0);
+    // After the draw for a module, a draw of a half gives the heavy cliff, one of nought the
+    // plain block.
+    for (const auto& [cliffs, laid] : {std::pair{100, "1"}, {101, "22"}}) {
+        ground().dontAllowFallBlocksForNumSegments = 5;
+        host.random.script.assign(cliffs + 1, 0.5);
+        host.random.script.push_back(0);
+        EXPECT_EQ(idsOf(ground().getMore(1)).front(), laid) << cliffs;
+        host.random.script.clear();
+        lay({1});
+    }
+}
+
 TEST_F(GroundChain, TheSurfaceThatItReportsIsTheOneThatCarriesTheHero) {
     bootBare();
     for (const int id : {1, 2, 4, 10, 21, 15, 13, 25, 26}) {
