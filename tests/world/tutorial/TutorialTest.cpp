@@ -1,10 +1,12 @@
 #include "world/tutorial/Tutorial.h"
 
+#include "app/layouts/LayoutsManager.h"
 #include "engine/Engine.h"
 #include "progress/MainModel.h"
 #include "run/GameState.h"
 #include "run/buses/Mediator.h"
 #include "run/hero/HeroState.h"
+#include "run/ports/CameraPort.h"
 #include "run/pursuers/NpcCollection.h"
 #include "support/ContentPatch.h"
 #include "support/GameTest.h"
@@ -166,6 +168,19 @@ TEST_F(GuidedRun, HintsFollowTheStopAndTheTapsAfterTheirDelays) {
     EXPECT_NEAR(delayUntil(secondHint), 300, 20);
     tap();
     EXPECT_NEAR(delayUntil(firstLesson), 500, 20);
+}
+
+TEST_F(GuidedRun, AtTheStopTheViewTurnsBackUntilTheWomanIsInSight) {
+    boot();
+    startRun();
+    ASSERT_TRUE(advanceUntil([&] { return ec().gameState->stats.distance >= 8; }));
+    const double gap = gsc().npcs->primaryNpc->x - gsc().hero->x;
+    advance(5000);
+    // The running view keeps its left edge 0.16875 stage widths behind the hero; the stop moves
+    // it back by the woman's distance less a tenth of the stage.
+    const double width = c().layouts->stageWidth();
+    EXPECT_NEAR(ec().cameraPort->getVisibleArea().x,
+                gsc().hero->x - 0.16875 * width + gap + 0.1 * width, 1);
 }
 
 TEST_F(GuidedRun, EarlyTapsDoNothingAndAQuickDoubleTapLeavesNoHintBehind) {
