@@ -126,6 +126,16 @@ TEST_F(ObstacleBehaviour, BranchRakeAndMudDazeOnceForTheirTime) {
     }
 }
 
+TEST_F(ObstacleBehaviour, ABehaviourWithoutItsValuesDazesForTwoStepsAtStrengthFive) {
+    patchEntry(host, "obstacles.json", "actions", "mud",
+               R"({"defaultValues": {"time": 0, "hitStrength": null}})");
+    bootAndRun();
+    put("Bloto", 0).triggerAction(hero());
+    ASSERT_TRUE(is(FSM::IN_MUD));
+    EXPECT_EQ(hero().dizzyReleaseAfter, 2);
+    EXPECT_EQ(hero().dizzyStrength, 5);
+}
+
 TEST_F(ObstacleBehaviour, HazardsThatAreJumpedOrMetWithAShieldCountAsPassed) {
     bootAndRun();
     int passes = 0;
