@@ -156,6 +156,20 @@ TEST_F(ObstacleBehaviour, HazardsThatAreJumpedOrMetWithAShieldCountAsPassed) {
     EXPECT_TRUE(is(FSM::RUNNING));
 }
 
+TEST_F(ObstacleBehaviour, AHeroCountsAsPassingOnlyWithin400PxAcrossAnd1500PxUp) {
+    bootAndRun();
+    for (const auto& [across, up, counted] :
+         {std::tuple{300, 1499, true}, {300, 1501, false}, {399, 300, true}, {401, 300, false}}) {
+        const ObstacleElement& mud = put("Bloto", 3000);
+        hero().x += mud.x + across - hero().getSimpleCollisionPointX();
+        hero().y += mud.y - up - hero().getSimpleCollisionPointY();
+        hero().updateCollisionPoints();
+        const int passed = stats().obstaclesOmited;
+        obstacles().update(1);
+        EXPECT_EQ(stats().obstaclesOmited - passed, counted ? 1 : 0) << across << ", " << up;
+    }
+}
+
 TEST_F(ObstacleBehaviour, RakeSpringsUpAndMudLeansTheHeroUntilTapsFreeIt) {
     bootAndRun();
     put("Grabie", 300).setViewElem(view);
