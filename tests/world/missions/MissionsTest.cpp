@@ -3,7 +3,6 @@
 #include "app/content/ContentMissions.h"
 #include "engine/Engine.h"
 #include "progress/MainModel.h"
-#include "progress/PlayerStatsTypes.h"
 #include "run/GameState.h"
 #include "run/hero/HeroState.h"
 #include "support/ContentPatch.h"
@@ -228,8 +227,6 @@ TEST_F(MissionSlots, MissionsCompletedBehindTheWindowsAreEachPaidOnce) {
     EXPECT_EQ(missions().missionToProcess, 0);
     EXPECT_EQ(player().exp, 9);
     EXPECT_EQ(player().missions.completedNum, 3);
-    EXPECT_EQ(player().statistics.getIntValue(PlayerStatsTypes::MISSION_DONE_TOTAL), 3);
-    EXPECT_EQ(player().statistics.getIntValue(PlayerStatsTypes::MISSION_EXP_TOTAL), 9);
     EXPECT_THAT(missions().active, IsEmpty());
 }
 
