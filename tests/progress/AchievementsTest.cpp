@@ -257,6 +257,48 @@ TEST_F(AchievementHub, IosSignsInOnlyOnRequestAndSaysWhenThatFails) {
     waitFor("GAME CENTER UNAVAILABLE");
 }
 
+TEST_F(AchievementHub, IosRemembersTheLastSignInAndAsksAFreshControllerOnlyWhileSignedOut) {
+    host.device.manufacturerName = "iOS";
+    boot();
+    Achievements& hub = *gsc().achievements;
+    const Settings& settings = model().settings;
+    hub.doInitService();
+    apple.dispatch(GameCenter::PLAYER_AUTHENTICATED, "");
+    EXPECT_TRUE(settings.loggedToGameCenter);
+    apple.takeCalls();
+
+    hub.doInitService();
+    hub.postOnDistanceBoard(420);
+    hub.showAchievements();
+    hub.showLeaderBoard();
+    EXPECT_THAT(apple.takeCalls(),
+                ElementsAre("score Distance 420", "showAchievements", "showLeaderboard"));
+
+    apple.dispatch(GameCenter::PLAYER_NOT_AUTHENTICATED, "");
+    waitFor("GAME CENTER UNAVAILABLE");
+    EXPECT_FALSE(settings.loggedToGameCenter);
+    hub.postOnCoinsBoard(12);
+    EXPECT_FALSE(c().achievementService->unlockAchievement("SwingLogo"));
+    EXPECT_THAT(apple.takeCalls(), IsEmpty());
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        hub.doInitService();
+        EXPECT_THAT(apple.takeCalls(), ElementsAre("createController", "authenticate"));
+    }
+}
+
+TEST_F(AchievementHub, IosWithoutGameCenterShowsAndReportsNothing) {
+    host.device.manufacturerName = "iOS";
+    host.services.gameCenter = nullptr;
+    boot();
+    Achievements& hub = *gsc().achievements;
+    hub.showAchievements();
+    hub.showLeaderBoard();
+    hub.postOnDistanceBoard(420);
+    EXPECT_FALSE(c().achievementService->unlockAchievement("SwingLogo"));
+    EXPECT_FALSE(c().achievementService->isLoggedIn());
+    EXPECT_THAT(apple.takeCalls(), IsEmpty());
+}
+
 } // namespace
 
 } // namespace qv

@@ -1,4 +1,5 @@
 #include "app/content/PhaseEntry.h"
+#include "run/pursuers/NpcCollection.h"
 #include "world/GeneratorTest.h"
 #include "world/WorldPhases.h"
 
@@ -73,6 +74,22 @@ TEST_F(GroundChain, AvoidsCliffsUnderTheBanUnlessNothingElseCanFollow) {
     EXPECT_THAT(next(), ElementsAre("23"));
 }
 
+TEST_F(GroundChain, UnderTheBanACliffIsDrawnAgainAHundredTimesAtMost) {
+    bootBare();
+    ground().modifyPPfor(22, 300);
+    ground().modules->setDensity(0);
+    // After the draw for a module, a draw of a half gives the heavy cliff, one of nought the
+    // plain block.
+    for (const auto& [cliffs, laid] : {std::pair{100, "1"}, {101, "22"}}) {
+        ground().dontAllowFallBlocksForNumSegments = 5;
+        host.random.script.assign(cliffs + 1, 0.5);
+        host.random.script.push_back(0);
+        EXPECT_EQ(idsOf(ground().getMore(1)).front(), laid) << cliffs;
+        host.random.script.clear();
+        lay({1});
+    }
+}
+
 TEST_F(GroundChain, TheSurfaceThatItReportsIsTheOneThatCarriesTheHero) {
     bootBare();
     for (const int id : {1, 2, 4, 10, 21, 15, 13, 25, 26}) {
@@ -131,6 +148,16 @@ TEST_F(GroundChain, APhaseLastsItsLengthPlusTheWholeAdditionPlusOne) {
         gsc().worldPhases->process(*ground().blocks.back());
     }
     EXPECT_EQ(gsc().worldPhases->currentPhase()->id, "flatAndEasy");
+}
+
+TEST_F(GroundChain, APhaseHandsItsBushChanceToThePursuers) {
+    patchEntry(host, "worldPhases.json", "phases", "normal",
+               R"({"density": {"npcBush": 0.7, "npcRun": 0.3}})");
+    boot(veteran());
+    gsc().worldPhases->init();
+    // A draw of a half hides a fox at the phase's bush chance, not at its running one.
+    host.random.fixed = 0.5;
+    EXPECT_TRUE(gsc().npcs->createNpcInBush(hero().x + 3000, hero().y, 0, 0));
 }
 
 TEST_F(GroundChain, ContentThatDoesNotResolveIsLoggedAndTheGroundGoesOn) {

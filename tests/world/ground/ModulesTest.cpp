@@ -91,6 +91,25 @@ TEST_F(PrebuiltModules, OneThatIsStillOnTheSceneGivesWayToSingleBlocks) {
     EXPECT_THAT(idsOf(ground().getMore(3 * 506)), ElementsAre("1", "24", "1", "1"));
 }
 
+TEST_F(PrebuiltModules, OneIsDrawnAgainUntilTwentyFiveBlocksHavePassedSinceItCame) {
+    patchContent(host, "modules.json", R"({"modules": [
+        {"id": "a", "firstBlockId": 1, "assets": [{"t": 0, "id": 1}]},
+        {"id": "b", "firstBlockId": 1, "assets": [{"t": 0, "id": 1}]}]})");
+    host.random.fixed = 0.5;
+    // The first draw gives "a", whose picture is still on the scene: unless it is recent and so
+    // drawn again (as "b"), it is declined.
+    for (const auto& [placedAt, drawnAt, redrawn] :
+         {std::tuple{30, 54, true}, {30, 55, false}, {0, 1, false}}) {
+        bootBare(10, R"({"modules": [{"id": "a", "probPwr": 1}, {"id": "b", "probPwr": 1}]})");
+        ground().currIdx = placedAt;
+        put("a");
+        ground().currIdx = drawnAt;
+        host.random.script = {0.25, 0.75};
+        const Modules::Chain* laid = modules().putRandomModule(*ground().blocks.back());
+        EXPECT_EQ(laid != nullptr, redrawn) << placedAt << " then " << drawnAt;
+    }
+}
+
 TEST_F(PrebuiltModules, AFirstRunGetsGroundEvenWithoutTheTutorialsModules) {
     patchWorld(R"({"modules": [{"id": "tutorial11", "probPwr": 0}]})");
     boot();

@@ -77,6 +77,35 @@ TEST_F(WorldItems, ACoinStandsInForWhatIsLockedOrComesTooSoon) {
     EXPECT_EQ(placedFor("magness", 71, 0.2), "magness");
 }
 
+TEST_F(WorldItems, AKindIsLookedForInEightDrawsAndAPowerUpInSeven) {
+    patchContent(host, "levelUp.json",
+                 R"({"1": {"collectables": ["Moneta", "Jablko", "speedUp"]}})");
+    for (const char* id : {"Moneta", "Jablko", "speedUp"}) {
+        patchEntry(host, "collectables.json", "collectables", id, R"({"rarity": 2})");
+    }
+    bootBare(1, R"({"collectables": [{"id": "Moneta"}, {"id": "Jablko"}, {"id": "speedUp"}]})");
+    // In one group, each draw is six passes that do not take it and then a pick from it: below a
+    // third the coin, then the apple, and above two thirds the speed-up.
+    const auto placed = [this](int misses, double found, bool powerUp) {
+        items().init();
+        host.random.script.clear();
+        for (int draw = 0; draw <= misses; ++draw) {
+            host.random.script.insert(host.random.script.end(), 6, 0.99);
+            host.random.script.push_back(draw < misses ? 0.1 : found);
+        }
+        if (powerUp) {
+            items().putPowerupCollectableAtPoint(1e6, 0, 0);
+        } else {
+            items().putCollectableOfTypeAtPoint(CollectableEntry::TYPE_FOOD, 1e6, 0, 0);
+        }
+        return items().active().empty() ? "nothing" : items().active().back()->cntId;
+    };
+    EXPECT_EQ(placed(7, 0.5, false), "Jablko");
+    EXPECT_EQ(placed(8, 0.5, false), "Moneta");
+    EXPECT_EQ(placed(6, 0.9, true), "speedUp");
+    EXPECT_EQ(placed(7, 0.9, true), "nothing") << "the draw that follows holds back the coin";
+}
+
 TEST_F(WorldItems, APowerUpPointWithoutAPowerUpToDrawHoldsACoinOnlyHalfTheTime) {
     bootBare(1);
     for (const auto& [draw, coins] : {std::pair{0.49, 1U}, {0.51, 0U}}) {
@@ -139,6 +168,24 @@ TEST_F(WorldItems, ASerieLeavesTwoSlotsFreeAndABoxOneSlotFreeOfItems) {
     filler().process(last);
     host.random.fixed.reset();
     EXPECT_NEAR(items().active().at(1)->x, last.slotAt(1).x, 1);
+}
+
+TEST_F(WorldItems, ABlockWithoutSlotsEndsTheSerieAndKeepsThreeSlotsFree) {
+    // Only the flat block has slots.
+    patchContent(host, "assets.json",
+                 R"({"groundSlots": [{"groundId": 1, "points": [[100, 0], [250, 0], [400, 0]]}]})");
+    bootWithSerie(R"("points": [{"s": 1}, {"s": 9}])");
+    items().currentElemSerie = {c().cnt->cntCollectableSeries->getById("s"), 1};
+    filler().process(*ground().createElement(12));
+    EXPECT_EQ(items().currentElemSerie.serieEntity, nullptr);
+    EXPECT_TRUE(items().active().empty());
+
+    filler().setDensities(1, 0, 0);
+    host.random.fixed = 0.1;
+    const BlockGroundElement& next = *ground().createElement(1);
+    filler().process(next);
+    ASSERT_FALSE(items().active().empty());
+    EXPECT_NEAR(items().active().front()->x, next.slotAt(2).x, 1);
 }
 
 TEST_F(WorldItems, AFlatOnlySerieNeverStartsOnASlopeAndHoldsTheGroundFlat) {
@@ -295,6 +342,29 @@ TEST_F(WorldItems, APlatformCarriesOnlyWhoeverComesDownOnIt) {
     EXPECT_EQ(ec().gameState->stats.platformsJumpedOn, 1);
 }
 
+TEST_F(WorldItems, APlatformCountsAPassOverItOnlyWithinItsBox) {
+    // A surface far wider than the box, so that only the box decides.
+    patchEntry(host, "platforms.json", "platforms", "PMala",
+               R"({"surfaceOffsetX": -5000, "surfaceWidth": 10000})");
+    bootBare();
+    hero().hasRessurectShield = false;
+    const PlatformEntry* entry = c().cnt->cntPlatforms->getById("PMala");
+    // Where the hero's hit point stands from the platform, at size 2: 1200 each way, 500 up.
+    for (const auto& [at, counted] : {std::pair{Point{1199, -499}, true},
+                                      {Point{-1199, -499}, true},
+                                      {Point{1201, -300}, false},
+                                      {Point{0, -501}, false}}) {
+        gsc().platforms->init();
+        ec().gameState->stats.platformsJumpedOn = 0;
+        gsc().platforms->putPlatformAtPoint(entry, 0, 0, 2);
+        hero().x = at.x - (hero().getSimpleCollisionPointX() - hero().x);
+        hero().y = at.y - (hero().getSimpleCollisionPointY() - hero().y);
+        hero().updateCollisionPoints();
+        gsc().platforms->update(1);
+        EXPECT_EQ(ec().gameState->stats.platformsJumpedOn, counted ? 1 : 0) << at.x << ", " << at.y;
+    }
+}
+
 TEST_F(WorldItems, TheSkyIsFilledOnceAColumnAndOnlyAboveAFlyingHero) {
     bootWithSerie(R"("points": [{"s": 1}])");
     world().airCollsDensity = 1;
@@ -327,6 +397,21 @@ TEST_F(WorldItems, TheSkyIsFilledOnceAColumnAndOnlyAboveAFlyingHero) {
     ASSERT_EQ(placed.size(), heights.size());
     for (std::size_t i = 0; i < placed.size(); ++i) {
         EXPECT_NEAR(placed[i], heights[i], 1) << i;
+    }
+}
+
+TEST_F(WorldItems, AfterTakeOffEveryLevelCountsAsFreeForSixColumns) {
+    bootBare(10, R"({"airObstaclesDensity": 1, "airObstaclesAtHeight": 0,
+        "airObstaclesDensityIncrementDivider": 1000000})");
+    hero().x = 20 * 333;
+    hero().fsm->currentState = FSM::GLIDING;
+    host.random.fixed = 0.3;
+    for (const auto& [freeColumns, comes] : {std::pair{6, true}, {7, false}}) {
+        world().airObstacles = {{.obstacleId = "Chmura", .needSpaceAtLevel = -freeColumns}};
+        gsc().obstacles->init();
+        filler().init();
+        filler().airElementsGenerator.update();
+        EXPECT_EQ(gsc().obstacles->obstaclesActive().empty(), !comes) << freeColumns;
     }
 }
 
@@ -384,6 +469,31 @@ TEST_F(WorldItems, OneAirBoosterInThreeIsAWorm) {
         filler().airElementsGenerator.update();
         ASSERT_FALSE(items().active().empty()) << draw;
         EXPECT_EQ(items().active().front()->cntId, booster) << draw;
+    }
+}
+
+TEST_F(WorldItems, AnAirMagnetNeedsOnlyAFifthOfTheDistanceBetweenPowerUps) {
+    patchContent(
+        host, "collectableSeries.json",
+        R"({"series": [{"id": "s", "points": [{"s": 1}, {"s": 2}, {"s": 3}, {"s": 4}]}]})");
+    bootBare(
+        50, R"({"collectableSeries": [{"seriesId": "s"}], "airCollsSeries": [{"seriesId": "s"}]})");
+    world().airCollsDensity = 1;
+    world().airFoodChance = 0;
+    world().airWormBatteryOrDblCoinsChance = 0;
+    world().airMagnetChance = 1;
+    world().airCollsSlotSize = 190;
+    host.random.fixed = 0.3;
+    hero().fsm->currentState = FSM::GLIDING;
+    // A fifth of 2.8 m is just under one step of the series, a fifth of 2.9 m just over it.
+    for (const auto& [metres, magnets] : {std::pair{2.8, 4}, {2.9, 2}}) {
+        world().minDistanceToNextPowerUp = metres;
+        items().init();
+        filler().init();
+        filler().airElementsGenerator.update();
+        EXPECT_EQ(std::ranges::count(items().active(), "magness", &CollectableElement::cntId),
+                  magnets)
+            << metres;
     }
 }
 

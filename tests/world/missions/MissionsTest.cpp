@@ -189,6 +189,12 @@ TEST_F(MissionSlots, DistancesAddUpByStateAndNoMarkSurvivesIntoTheNextRun) {
     step(FSM::RUNNING, 1);
     step(FSM::RUNNING, 1.5);
     EXPECT_THAT(counts(), ElementsAre(10, 0, 5, 1));
+
+    // A jump goes on while the hero falls, and ends when it lands.
+    step(FSM::JUMPING, 2);
+    step(FSM::FALLING, 3);
+    step(FSM::RUNNING, 4.5);
+    EXPECT_EQ(counts().at(2), 7);
 }
 
 TEST_F(MissionSlots, AreaIncludesBothItsBounds) {

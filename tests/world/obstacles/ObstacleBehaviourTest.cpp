@@ -144,6 +144,16 @@ TEST_F(ObstacleBehaviour, BranchRakeAndMudDazeOnceForTheirTime) {
     }
 }
 
+TEST_F(ObstacleBehaviour, ABehaviourWithoutItsValuesDazesForTwoStepsAtStrengthFive) {
+    patchEntry(host, "obstacles.json", "actions", "mud",
+               R"({"defaultValues": {"time": 0, "hitStrength": null}})");
+    bootAndRun();
+    put("Bloto", 0).triggerAction(hero());
+    ASSERT_TRUE(is(FSM::IN_MUD));
+    EXPECT_EQ(hero().dizzyReleaseAfter, 2);
+    EXPECT_EQ(hero().dizzyStrength, 5);
+}
+
 TEST_F(ObstacleBehaviour, HazardsThatAreJumpedOrMetWithAShieldCountAsPassed) {
     bootAndRun();
     int passes = 0;
@@ -162,6 +172,20 @@ TEST_F(ObstacleBehaviour, HazardsThatAreJumpedOrMetWithAShieldCountAsPassed) {
     }
     EXPECT_TRUE(getsPast(put("Konar", 300)));
     EXPECT_TRUE(is(FSM::RUNNING));
+}
+
+TEST_F(ObstacleBehaviour, AHeroCountsAsPassingOnlyWithin400PxAcrossAnd1500PxUp) {
+    bootAndRun();
+    for (const auto& [across, up, counted] :
+         {std::tuple{300, 1499, true}, {300, 1501, false}, {399, 300, true}, {401, 300, false}}) {
+        const ObstacleElement& mud = put("Bloto", 3000);
+        hero().x += mud.x + across - hero().getSimpleCollisionPointX();
+        hero().y += mud.y - up - hero().getSimpleCollisionPointY();
+        hero().updateCollisionPoints();
+        const int passed = stats().obstaclesOmited;
+        obstacles().update(1);
+        EXPECT_EQ(stats().obstaclesOmited - passed, counted ? 1 : 0) << across << ", " << up;
+    }
 }
 
 TEST_F(ObstacleBehaviour, RakeSpringsUpAndMudLeansTheHeroUntilTapsFreeIt) {

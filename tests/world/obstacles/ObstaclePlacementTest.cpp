@@ -55,6 +55,28 @@ TEST_F(ObstaclePlacement, BigObstaclesNeedAWideSlotAndRoomBeforeIt) {
     EXPECT_DOUBLE_EQ(mud.right(), flat.slotAt(0).x + 200 * 0.8);
 }
 
+TEST_F(ObstaclePlacement, AnObstacleIsDrawnUpTo21TimesForASlotAnd51ForAPoint) {
+    patchContent(host, "worlds.json", R"({"1": {"obstacles": [
+        {"obstacleId": "Bloto", "probPwr": 1}, {"obstacleId": "Skrzynia", "probPwr": 1}]}})");
+    boot(veteran());
+    BlockGroundElement bump(c(), gsc(), *c().cnt->cntAssets->groundById(24));
+    // Draws below a half give the mud, which is too big for this slot and never stands at a
+    // module's random point; the last draw gives the box.
+    const auto drawing = [&](int muds) {
+        host.random.script.assign(muds, 0.25);
+        host.random.script.push_back(0.75);
+    };
+    drawing(20);
+    EXPECT_EQ(obstacles().putObstacle(bump, 0, nullptr, 1, 9), 3);
+    drawing(21);
+    EXPECT_EQ(obstacles().putObstacle(bump, 0, nullptr, 1, 9), 0);
+    drawing(50);
+    ASSERT_NE(obstacles().putAnyObstacleAtPoint(0, 0, 0, 1), nullptr);
+    EXPECT_EQ(obstacles().obstaclesActive().back()->cntId, "Skrzynia");
+    drawing(51);
+    EXPECT_EQ(obstacles().putAnyObstacleAtPoint(0, 0, 0, 1), nullptr);
+}
+
 TEST_F(ObstaclePlacement, UnknownAndForbiddenKindsAreLeftOutAndAnUnknownBehaviourIsHarmless) {
     patchContent(host, "obstacles.json", R"({
         "obstacles": ["A LABEL",
@@ -88,6 +110,29 @@ TEST_F(ObstaclePlacement, CloudsWaitForTheFirstMetresAndForAFreeLevel) {
     EXPECT_EQ(air.putRandomAirObstacleAtPoint(0, 0, -2), nullptr);
     EXPECT_NE(air.putRandomAirObstacleAtPoint(0, 0, -3), nullptr);
     EXPECT_EQ(air.blockAirLevelFor, 2);
+}
+
+TEST_F(ObstaclePlacement, ACloudIsLookedForTwelveTimesAndLeansUpToFiveDegrees) {
+    patchContent(host, "worlds.json", R"({"1": {"airObstacles": [
+        {"obstacleId": "Chmura", "probPwr": 1, "needSpaceAtLevel": -5},
+        {"obstacleId": "Chmura", "probPwr": 1, "difficultyModifier": 1.1}]}})");
+    boot(veteran());
+    ObstaclesInAir& air = obstacles().airObstacles;
+    hero().x = 20 * stats().PIXELS_TO_METERES;
+    // Draws below a half ask for more free columns than the level has.
+    const auto placedAfter = [&](int refusals, double tiltDraw) {
+        host.random.script.assign(refusals, 0.25);
+        host.random.script.push_back(0.75);
+        host.random.script.push_back(tiltDraw);
+        return air.putRandomAirObstacleAtPoint(0, 0, -1);
+    };
+    for (const auto& [tiltDraw, degrees] : {std::pair{0.0, -5.0}, {0.75, 2.5}, {0.999, 4.99}}) {
+        const ObstacleElement* cloud = placedAfter(11, tiltDraw);
+        ASSERT_NE(cloud, nullptr) << tiltDraw;
+        EXPECT_NEAR(cloud->rotation, degrees, 1e-9) << tiltDraw;
+        EXPECT_EQ(cloud->scale, 1.1);
+    }
+    EXPECT_EQ(placedAfter(12, 0.5), nullptr);
 }
 
 TEST_F(ObstaclePlacement, CloudsMoveByTheirPatternUntilTheyAreReused) {

@@ -6,6 +6,7 @@
 #include "run/GameState.h"
 #include "run/buses/Mediator.h"
 #include "run/hero/HeroState.h"
+#include "run/ports/CameraPort.h"
 #include "run/pursuers/NpcCollection.h"
 #include "support/ContentPatch.h"
 #include "support/GameTest.h"
@@ -248,6 +249,17 @@ TEST_F(GuidedRun, PlayerAboveLevelOneGetsOnlyTheFlyingHintAndThatOnce) {
     }
     waitFor("TAP TO FLY UP");
     EXPECT_EQ(flyingHint, 1);
+}
+
+TEST_F(GuidedRun, OnlyAGlideBringsTheFlyingHint) {
+    boot(veteran(3, 0, R"({"player": {"tutorial": null}})"));
+    const int& flyingHint = watch(Bus::SHOW_TUTORIAL_FLY_1);
+    for (const FSM::State state : {FSM::JUMPING, FSM::DOUBLE_JUMPING, FSM::FLYING_UP, FSM::BULLET,
+                                   FSM::FALLING, FSM::GLIDING}) {
+        gsc().hero->fsm->currentState = state;
+        gsc().tutorial->update();
+        EXPECT_EQ(flyingHint, state == FSM::GLIDING ? 1 : 0) << static_cast<int>(state);
+    }
 }
 
 } // namespace
