@@ -50,9 +50,12 @@ protected:
         }
         return *found.front();
     }
-    /// How large a picture is drawn in the units of `space`, against its own size.
-    double drawnScale(const Node& picture, std::string_view texture, const Node& space) {
-        return picture.boundsIn(&space).width / c().assets->getScaledImage(texture)->width();
+    /// How large a picture is drawn in the units of `space`, across and down, against its own
+    /// size.
+    Point drawnScale(const Node& picture, std::string_view texture, const Node& space) {
+        const Rect drawn = picture.boundsIn(&space);
+        const Rect natural = c().assets->getScaledImage(texture)->localBounds();
+        return {drawn.width / natural.width, drawn.height / natural.height};
     }
     /// How large a text is drawn in the units of `space`, as a share of the label font's size.
     double drawnSize(const TextField& text, const Node& space) {
