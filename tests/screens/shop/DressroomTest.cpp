@@ -8,9 +8,12 @@
 #include "platform/text/TextField.h"
 #include "platform/text/Utf8.h"
 #include "screens/shop/SheetStrip.h"
+#include "screens/shop/dressroom/ConcreteCustomizeWindow.h"
 #include "screens/shop/dressroom/CustomizeElementSheet.h"
+#include "screens/shop/dressroom/CustomizeWindow.h"
 #include "support/ContentPatch.h"
 #include "support/Scene.h"
+#include "ui/buttons/AddCoinsWidget.h"
 #include "ui/buttons/PlankButtons.h"
 #include "view/WorldView.h"
 #include "view/characters/HeroSubLayer.h"
@@ -159,6 +162,42 @@ TEST_F(Dressroom, EachPosterFitsItsPictureToTheBoxOfItsKindThenAppliesTheItemsCo
          "cost": 500, "description": "TALL", "uiFixY": -6, "uiFixSX": 0.9}]})");
     boot(veteran(4));
     checkPosterLayouts();
+}
+
+TEST_F(Dressroom, TheDressroomAndItsKindsKeepTheirBoardsButtonsAndMargins) {
+    boot(veteran(4));
+    openFromHub("DRESSROOM");
+    Node& dressroom = *nodesOfType<CustomizeWindow>(driver().stage()).at(0);
+    const auto boardOf = [&](Node& window) {
+        return drawnScale(onlyPicture(window, Ui::MAIN_BOARD_IMG), Ui::MAIN_BOARD_IMG, window);
+    };
+    /// An unseen strip 150 above and below the board widens the window fitted to the stage.
+    const auto expectMargins = [&](Node& window) {
+        const Rect board = onlyPicture(window, Ui::MAIN_BOARD_IMG).boundsIn(&window);
+        EXPECT_NEAR(window.localBounds().top(), board.top() - 150, 1e-9);
+        EXPECT_NEAR(window.localBounds().bottom(), board.bottom() + 150, 1e-9);
+    };
+    EXPECT_NEAR(boardOf(dressroom).x, 0.91, 1e-9);
+    EXPECT_NEAR(boardOf(dressroom).y, 0.85, 1e-9);
+    expectMargins(dressroom);
+    for (const auto& [entry, label] : {std::pair{Ui::CUSTOMIZE_HATS, "HATS"},
+                                       {Ui::CUSTOMIZE_BODY, "BODIES"},
+                                       {Ui::CUSTOMIZE_SHOES, "SHOES"}}) {
+        EXPECT_NEAR(drawnScale(onlyPicture(dressroom, entry), entry, dressroom).x, 0.8, 1e-9);
+        EXPECT_NEAR(drawnSize(onlyText(dressroom, label), dressroom), 0.8, 1e-9);
+    }
+
+    tapPicture(Ui::CUSTOMIZE_BODY);
+    advance(SLIDE);
+    Node& bodies = *shownWithText(driver().stage(), "BACK").at(0)->parent()->parent();
+    ASSERT_NE(dynamic_cast<ConcreteCustomizeWindow*>(&bodies), nullptr);
+    EXPECT_NEAR(boardOf(bodies).x, 1.1, 1e-9);
+    EXPECT_NEAR(boardOf(bodies).y, 1, 1e-9);
+    expectMargins(bodies);
+    const Node& back = *onlyText(bodies, "BACK").parent();
+    EXPECT_NEAR(back.boundsIn(&bodies).width / back.localBounds().width, 0.85, 1e-9);
+    const Node& balance = *nodesOfType<AddCoinsWidget>(bodies).at(0);
+    EXPECT_NEAR(balance.boundsIn(&bodies).width / balance.localBounds().width, 0.83, 1e-9);
 }
 
 TEST_F(Dressroom, EveryItemOfAKindHangsByPriceWithItsTitleInCapitalsAndItsPriceUntilBought) {
