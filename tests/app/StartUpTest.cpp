@@ -1,5 +1,6 @@
 #include "app/ConsolePanel.h"
 #include "app/GStats.h"
+#include "app/assets/Assets.h"
 #include "app/assets/ImageScaled.h"
 #include "app/content/Content.h"
 #include "app/content/DefaultValues.h"
@@ -13,8 +14,11 @@
 #include "platform/host/Analytics.h"
 #include "platform/text/TextField.h"
 #include "screens/WindowsManager.h"
+#include "screens/home/MainWindow.h"
+#include "support/ContentPatch.h"
 #include "support/GameTest.h"
 #include "ui/ClippableImage.h"
+#include "ui/UiTexturesEnum.h"
 
 #include <typeinfo>
 
@@ -399,6 +403,66 @@ TEST_F(StartUp, TheLoadingPageShutsInItsOwnColourAndFadesInACaptionTiltedOnlyALi
         EXPECT_EQ(caption->alpha(), 1);
         c().layouts->removeLoadingPage();
         advance(4000);
+    }
+}
+
+TEST_F(StartUp, AReplayIsCoveredFromTheResultsUntilTheMainWindowAndTheNextRunAreReady) {
+    for (const Millis duration : {2500, 500}) {
+        SCOPED_TRACE(duration);
+        patchContent(host, "defaultValues.json",
+                     R"({"loadingPageDuration": )" + std::to_string(duration) + "}");
+        boot(veteran());
+        startRun();
+        driver().back();
+        tapPicture(UiTexturesEnum::RELOAD_IMG);
+        ASSERT_TRUE(advanceUntil([&] { return showsPicture(UiTexturesEnum::PLAY_IMG); }));
+        tapPicture(UiTexturesEnum::PLAY_IMG);
+        ASSERT_TRUE(advanceUntil([&] { return c().layouts->isLoadingPageUp(); }, 1000));
+        const Millis shown = c().clock.millis();
+        LoadingPage& page = *nodesOfType<LoadingPage>(c()).at(0);
+        const MainWindow& main = *nodesOfType<MainWindow>(c()).at(0);
+        for (const auto& child : page.children()) {
+            if (const auto* shutter = dynamic_cast<const Quad*>(child.get());
+                shutter != nullptr && dynamic_cast<const Image*>(shutter) == nullptr) {
+                EXPECT_EQ(shutter->color(), Rgb{0xC5A45F});
+            }
+        }
+
+        // The main window comes up behind the page once it has closed, in 0.7 s.
+        advance(650);
+        EXPECT_FALSE(main.visible());
+        advance(100);
+        EXPECT_TRUE(main.visible());
+        const ClippableImage& mask = *nodesOfType<ClippableImage>(page).at(0);
+        const ClippableImage& egg = *nodesOfType<ClippableImage>(page).at(1);
+        const ImageScaled& caption = *nodesOfType<ImageScaled>(page).back();
+        const Rect eggSize =
+            c().assets->getScaledImage(UiTexturesEnum::LOADING_EGG_IMG)->localBounds();
+        const double width = c().layouts->stageWidth();
+        const double height = c().layouts->stageHeight();
+        // The egg and its outline stand on a point 0.8 of their height down, half an egg below the
+        // middle of the screen.
+        for (const ClippableImage* picture : {&mask, &egg}) {
+            EXPECT_NEAR(picture->x(), width / 2, 1e-9);
+            EXPECT_NEAR(picture->y(), (height + eggSize.height) / 2, 1e-9);
+        }
+        EXPECT_NEAR(mask.boundsIn(&page).centre().x, width / 2, 1e-9);
+        EXPECT_NEAR(mask.boundsIn(&page).top(), egg.y() - 0.8 * eggSize.height, 1e-9);
+        EXPECT_NEAR(caption.x(), width / 2 + eggSize.width / 2 - 20, 1e-9);
+        EXPECT_NEAR(caption.y(), (height + eggSize.height) / 2 - 0.7 * eggSize.height, 1e-9);
+        EXPECT_LE(std::abs(caption.rotation()), 0.02 * PI);
+        advance(340);
+        EXPECT_EQ(mask.alpha(), 1) << "the outline and caption fade in over 0.34 s";
+        EXPECT_EQ(caption.alpha(), 1);
+
+        // Not before its time, nor before 350 ms after the next run is ready, the page shows a
+        // full egg for 300 ms and opens in 0.5 s.
+        const Millis opens = std::max(duration, Millis{700 + 350}) + 300 + 500;
+        advance(opens - (c().clock.millis() - shown) - 20);
+        EXPECT_TRUE(c().layouts->isLoadingPageUp());
+        advance(40);
+        EXPECT_FALSE(c().layouts->isLoadingPageUp());
+        EXPECT_TRUE(shows("TAP TO PLAY"));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "screens/WindowsManager.h"
 #include "app/assets/Fonts.h"
+#include "app/content/DefaultValues.h"
 #include "app/layouts/LayoutsManager.h"
 #include "platform/display/Quad.h"
 #include "platform/text/TextField.h"
@@ -29,6 +30,7 @@
 #include "screens/shop/upgrades/UpgradeWindow.h"
 #include "support/CourseTest.h"
 #include "support/Scene.h"
+#include "support/host/RecordingAudio.h"
 #include "ui/MainBoard.h"
 #include "ui/UiTexturesEnum.h"
 #include "ui/buttons/AddCoinsWidget.h"
@@ -248,6 +250,62 @@ TEST_F(Windows, BackPausesARunOnceAndExitsFromTheMainWindow) {
     EXPECT_TRUE(driver().runtime().hasExited());
     boot();
     EXPECT_EQ(player().getCoins(), 7);
+}
+
+TEST_F(Windows, TheMusicTurnsDownUnderTheRunsWindowsAndChangesThemeOnlyAtMainAndAtTheStart) {
+    struct Heard {
+        std::string theme;
+        double volume;
+        int tracksStarted;
+        bool operator==(const Heard&) const = default;
+    };
+    /// The track that started last, once its easing is over.
+    const auto heard = [this] {
+        advance(2500);
+        Heard now{"none", 0, 0};
+        for (const RecordingAudio::Playing& playing : host.audio.history()) {
+            if (playing.isTrack) {
+                ++now.tracksStarted;
+                now.theme = playing.path.find("/run/") != std::string::npos ? "run" : "idle";
+                now.volume = playing.stopped ? 0 : playing.options.volume;
+            }
+        }
+        return now;
+    };
+    layBareCourse(host);
+    boot(veteran(8, 500));
+    const double idleVolume = c().defaults().musicVolumeIdle;
+    const double runVolume = c().defaults().musicVolumeRun;
+    const double quiet = c().defaults().musicVolumeQuiet;
+    const Heard atMain = heard();
+    EXPECT_EQ(atMain, (Heard{"idle", idleVolume, atMain.tracksStarted}));
+    const int idle = atMain.tracksStarted;
+
+    tapText("TAP TO PLAY");
+    EXPECT_EQ(heard(), (Heard{"idle", quiet, idle})) << "the jabs' window";
+    tapPicture(UiTexturesEnum::EXIT_CORNER_BTN_IMG_BLUE);
+    EXPECT_EQ(heard(), (Heard{"idle", idleVolume, idle}))
+        << "back at the main window, the same track";
+
+    tapText("TAP TO PLAY");
+    tapPicture(UiTexturesEnum::PLAY_IMG);
+    EXPECT_EQ(heard(), (Heard{"run", runVolume, idle + 1}));
+    tapPicture(UiTexturesEnum::PAUSE_BTN_IMG);
+    EXPECT_EQ(heard(), (Heard{"run", quiet, idle + 1})) << "the pause";
+    tapPicture(UiTexturesEnum::RESUME_IMG);
+    EXPECT_EQ(heard(), (Heard{"run", runVolume, idle + 1}));
+
+    keepWomanWaiting();
+    hero().possibleGameOverByNpc();
+    waitFor("PLAY ON?");
+    EXPECT_EQ(heard().volume, runVolume) << "the offer of a second chance";
+    tapPicture(UiTexturesEnum::EXIT_IMG);
+    waitFor("GAME RESULTS");
+    EXPECT_EQ(heard(), (Heard{"run", quiet, idle + 1})) << "the results";
+    ASSERT_TRUE(advanceUntil([&] { return showsPicture(UiTexturesEnum::PLAY_IMG); }));
+    tapPicture(UiTexturesEnum::PLAY_IMG);
+    waitFor("TAP TO PLAY");
+    EXPECT_EQ(heard(), (Heard{"idle", idleVolume, idle + 2}));
 }
 
 TEST_F(Windows, TheMainWindowDoesNotBreakIntoAPausedRun) {

@@ -80,6 +80,57 @@ TEST_F(Scroller, AStripNarrowerThanItsSpaceAlwaysRestsAtItsLeftEnd) {
     }
 }
 
+TEST_F(Scroller, PulledPastAnEndItReturnsAFifthOfTheWayEachFrameAndRestsWithinThree) {
+    std::vector<double> reported;
+    scroller.scrollUpdateCallback = [&](double change) { reported.push_back(change); };
+    scroller.start();
+    drag(100);
+    driver.release({600, 100});
+    reported.clear();
+    double x = strip->x();
+    for (int frame = 0; frame < 40 && std::abs(x) >= 3; ++frame) {
+        driver.advanceFrames();
+        ASSERT_NEAR(strip->x(), 0.8 * x, 1e-9) << "frame " << frame;
+        ASSERT_NEAR(reported.back(), strip->x() - x, 1e-9);
+        x = strip->x();
+    }
+    EXPECT_LT(x, 3);
+    EXPECT_GT(x, 2) << "no snap to the end";
+    const std::size_t steps = reported.size();
+    driver.advance(1000);
+    EXPECT_EQ(strip->x(), x);
+    EXPECT_EQ(reported.size(), steps);
+}
+
+TEST_F(Scroller, StoppedWhileSpringingBackItStaysPastTheEndUntilTheNextRelease) {
+    scroller.start();
+    drag(100);
+    driver.release({600, 100});
+    driver.advanceFrames();
+    scroller.stop();
+    const double stopped = strip->x();
+    driver.advance(1000);
+    EXPECT_EQ(strip->x(), stopped);
+
+    scroller.start();
+    drag(10);
+    letGo();
+    EXPECT_LT(strip->x(), 3);
+}
+
+TEST_F(Scroller, MovesOfLessThanAUnitCountForNothingTowardsADrag) {
+    scroller.start();
+    driver.press({500, 100});
+    for (int step = 1; step <= 100; ++step) {
+        driver.move({500 - 0.6 * step, 100});
+    }
+    driver.advance(500);
+    EXPECT_NEAR(strip->x(), -60, 1e-6) << "the strip itself follows";
+    EXPECT_EQ(scroller.scrolledDistanceLastTime, 0);
+    EXPECT_TRUE(scroller.wasTap());
+    letGo();
+}
+
 } // namespace
 
 } // namespace qv

@@ -1,5 +1,7 @@
+#include "screens/home/MainWindow.h"
 #include "app/assets/Assets.h"
 #include "app/content/DefaultValues.h"
+#include "app/layouts/LayoutsManager.h"
 #include "engine/Engine.h"
 #include "progress/MainModel.h"
 #include "run/buses/Mediator.h"
@@ -8,6 +10,7 @@
 #include "screens/home/SwingingLogo.h"
 #include "support/ContentPatch.h"
 #include "support/GameTest.h"
+#include "support/RecordingServices.h"
 #include "support/Scene.h"
 #include "ui/UiTexturesEnum.h"
 #include "ui/buttons/AddCoinsWidget.h"
@@ -94,6 +97,60 @@ TEST_P(HomeShapes, TheFullestPurseEndsShortOfTheSignsRopeAndASmallOneKeepsItsSiz
     }
 }
 
+TEST_P(HomeShapes, TheCornersKeepTheirMarginsAndTheSignHangsFromAboveTheTop) {
+    boot(veteran(5));
+    MainWindow& window = *nodesOfType<MainWindow>(driver().stage()).at(0);
+    const double width = c().layouts->stageWidth();
+    const double height = c().layouts->stageHeight();
+    // A margin is a share of the stage's width across and of its height up and down.
+    const double share = c().defaults().mainHudElementsMarginRatio;
+    const Point margin{share * width, share * height};
+    const auto natural = [&](std::string_view texture) {
+        return c().assets->getScaledImage(texture)->localBounds();
+    };
+    const auto placed = [&](std::string_view texture) {
+        return pictures(texture).at(0)->boundsIn(&window);
+    };
+    SCOPED_TRACE(testing::Message() << "a stage " << width << " wide");
+
+    // The maker's logo, at 0.7 of its size, a third of a margin in from the bottom-left corner.
+    const Rect maker = placed(UiTexturesEnum::COMPANY_LOGO);
+    EXPECT_NEAR(maker.width, 0.7 * natural(UiTexturesEnum::COMPANY_LOGO).width, 0.5);
+    EXPECT_NEAR(maker.left(), 0.3 * margin.x, 0.5);
+    EXPECT_NEAR(maker.bottom(), height - 0.3 * margin.y, 0.5);
+
+    // The hen house keeps the upright margin from both the right and the bottom edges; it
+    // breathes about its centre.
+    const Rect house = placed(UiTexturesEnum::CHICKEN_HOUSE);
+    const Rect houseSize = natural(UiTexturesEnum::CHICKEN_HOUSE);
+    EXPECT_NEAR(house.centre().x, width - margin.y - houseSize.width / 2, 0.5);
+    EXPECT_NEAR(house.centre().y, height - margin.y - houseSize.height / 2, 0.5);
+
+    // The game service's button stands 10 in from the top-right corner.
+    const Rect service = placed(UiTexturesEnum::GOOGLE);
+    EXPECT_NEAR(service.width, natural(UiTexturesEnum::GOOGLE).width, 0.5);
+    EXPECT_NEAR(service.right(), width - 10, 0.5);
+    EXPECT_NEAR(service.centre().y, 10 + service.width / 2, 0.5);
+
+    const SwingingLogo& logo = *nodesOfType<SwingingLogo>(window).at(0);
+    EXPECT_NEAR(logo.x(), width / 2, 1e-9);
+    EXPECT_NEAR(logo.y(), -3.8 * margin.y, 1e-9);
+
+    // The label bobs by up to 24 either way around where it was shown, 0.87 of the way down.
+    const Node& label = *shownWithText(window, "TAP TO PLAY").at(0)->parent();
+    EXPECT_DOUBLE_EQ(label.scaleX(), 1.3);
+    double highest = label.y();
+    double lowest = label.y();
+    for (Millis bobbed = 0; bobbed < 1300; bobbed += 16) {
+        advance(16);
+        highest = std::min(highest, label.y());
+        lowest = std::max(lowest, label.y());
+    }
+    EXPECT_NEAR(lowest - highest, 48, 4);
+    EXPECT_GT(highest, 0.87 * height - 50);
+    EXPECT_LT(lowest, 0.87 * height + 50);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, HomeShapes, testing::Values(960, 1280, 1680));
 
 TEST_F(Home, TheGameServiceIsPointedOutOnceAndDoesNotStandInTheWay) {
@@ -105,6 +162,25 @@ TEST_F(Home, TheGameServiceIsPointedOutOnceAndDoesNotStandInTheWay) {
     EXPECT_FALSE(showsPicture(UiTexturesEnum::ARROW));
     tapPicture(UiTexturesEnum::GOOGLE);
     EXPECT_FALSE(showsPicture(UiTexturesEnum::GOOGLE));
+}
+
+TEST_F(Home, TheMakersLogoOpensItsSiteAndTheServiceButtonSignsInUntilItHasSucceeded) {
+    RecordingPlayGames service;
+    host.device.manufacturerName = "Android";
+    host.services.playGames = &service;
+    boot(veteran());
+    service.takeCalls();
+
+    tapPicture(UiTexturesEnum::COMPANY_LOGO);
+    EXPECT_THAT(host.device.openedUrls, testing::ElementsAre(c().defaults().vandrelgamesUrl));
+
+    tapPicture(UiTexturesEnum::GOOGLE);
+    EXPECT_THAT(service.takeCalls(), testing::Contains("signIn"));
+    EXPECT_FALSE(showsPicture(UiTexturesEnum::GOOGLE));
+    service.dispatch(PlayGames::SIGN_IN_SUCCEEDED);
+    restart();
+    EXPECT_FALSE(showsPicture(UiTexturesEnum::GOOGLE));
+    EXPECT_FALSE(showsPicture(UiTexturesEnum::ARROW));
 }
 
 TEST_F(Home, NoTapStartsARunWhileAMenuChoiceIsPending) {

@@ -1,4 +1,5 @@
 #include "app/assets/Assets.h"
+#include "app/assets/Filters.h"
 #include "app/content/Content.h"
 #include "app/content/ContentPowerUps.h"
 #include "app/content/DefaultValues.h"
@@ -150,6 +151,64 @@ TEST_F(SecondChance, TheHeartBeatsQuickThenSlowUntilTheOfferIsTaken) {
     const double held = heart->scaleX();
     advance(500);
     EXPECT_EQ(heart->scaleX(), held) << "the heart stops with the offer";
+}
+
+TEST_F(SecondChance, ThePlankFitsHeartCoinAndPriceAndGrowsWithTheDigits) {
+    runWith(0);
+    const PowerUpEntry& life = c().cnt->cntPowerUp->entries.at(extraLifeId(c()));
+    const Rect heart = c().assets->getScaledImage(life.asset)->localBounds();
+    const Rect coinSize = c().assets->getScaledImage(UiTexturesEnum::COIN_SMALL)->localBounds();
+    std::vector<std::pair<double, double>> plankAndPrice;
+    for (const int livesUsed : {0, static_cast<int>(life.cost.size()) - 1}) {
+        const std::string price = std::to_string(life.cost.at(livesUsed));
+        SCOPED_TRACE(price);
+        stats().secondChanceTimes = livesUsed;
+        getCaught();
+        SecondChanceButton& button = *nodesOfType<SecondChanceButton>(driver().stage()).at(0);
+        const auto part = [&](std::string_view texture) -> Node& {
+            return *shownWithTexture(button, c().assets->getScaledTexture(texture)).at(0);
+        };
+        const Node& plankPicture = part(UiTexturesEnum::BUTTON_NORMAL_1);
+        const Rect plank = plankPicture.boundsIn(&button);
+        const Rect coin = part(UiTexturesEnum::COIN_SMALL).boundsIn(&button);
+        const Node& label = *shownWithText(button, price).at(0)->parent();
+        const Rect priced = label.boundsIn(&button);
+
+        // The heart's pivot is its centre.
+        EXPECT_NEAR(coin.width, 0.85 * coinSize.width, 1e-9);
+        EXPECT_NEAR(coin.left(), heart.width / 2, 1e-9) << "the coin follows the heart";
+        EXPECT_NEAR(coin.centre().y, 0, 5) << "level with the heart";
+        EXPECT_GT(priced.left(), coin.right());
+        EXPECT_NEAR(plank.height, 0.85 * heart.height, 1e-9);
+        EXPECT_NEAR(plank.width, 1.5 * heart.width + coin.width + priced.width, 12);
+        EXPECT_EQ(plankPicture.filter(), Filters::BRIGHTNESS_FILTER);
+        plankAndPrice.emplace_back(plank.width, priced.width);
+        hero().releaseHero();
+        ASSERT_TRUE(runGoesOn());
+    }
+    EXPECT_GT(plankAndPrice[1].second, plankAndPrice[0].second);
+    EXPECT_NEAR(plankAndPrice[1].first - plankAndPrice[0].first,
+                plankAndPrice[1].second - plankAndPrice[0].second, 1e-9);
+}
+
+TEST_F(SecondChance, PlayingOnClicksAndAPressThatWandersOffNeitherClicksNorBuys) {
+    runWith(500);
+    getCaught();
+    const auto clicks = [this] { return host.audio.timesPlayed("UiButton2"); };
+    const int before = clicks();
+    const Point button =
+        nodesOfType<SecondChanceButton>(driver().stage()).at(0)->boundsIn(nullptr).centre();
+    driver().press(button);
+    driver().move({button.x, button.y + 600});
+    driver().release({button.x, button.y + 600});
+    advance(100);
+    EXPECT_EQ(clicks(), before);
+    EXPECT_EQ(player().getCoins(), 500);
+    EXPECT_TRUE(shows("PLAY ON?"));
+
+    playOn();
+    EXPECT_EQ(clicks(), before + 1);
+    EXPECT_EQ(player().getCoins(), 0);
 }
 
 TEST_F(SecondChance, EveryOfferJudgesTheMissionsOnWhereARunEnds) {

@@ -1,8 +1,10 @@
 #include "app/assets/Assets.h"
 #include "app/assets/ImageScaled.h"
 #include "app/content/ContentPowerUps.h"
+#include "app/content/DefaultValues.h"
 #include "screens/postrun/GoldenEggsWindow.h"
 #include "screens/postrun/PostRunTest.h"
+#include "support/host/RecordingAudio.h"
 #include "ui/ItemPictures.h"
 #include "ui/UiTexturesEnum.h"
 #include "world/items/GoldenEggShuffler.h"
@@ -152,6 +154,29 @@ TEST_F(GoldenEggs, AWonLifeSendsTheRunOnAfterItHasShown) {
     openWithEggs(1);
     tapText("BREAK");
     EXPECT_NEAR(timeUntil([this] { return !c().engine->isPaused; }), 1500, 17);
+}
+
+TEST_F(GoldenEggs, TheEggsQuietTheRunsMusicAndAWonLifeTurnsItUpAgain) {
+    fillEggsWith("ressurect", 1);
+    beginRun();
+    stats().eggs = 1;
+    /// The volume of the track that started last, once its easing is over.
+    const auto musicVolume = [this] {
+        advance(2500);
+        const auto& played = host.audio.history();
+        const auto track = std::ranges::find_if(
+            played.rbegin(), played.rend(), [](const auto& playing) { return playing.isTrack; });
+        EXPECT_NE(track->path.find("/run/"), std::string::npos);
+        return track->options.volume;
+    };
+    const double loud = c().defaults().musicVolumeRun;
+    EXPECT_EQ(musicVolume(), loud);
+    gsc().hero->possibleGameOverByNpc();
+    waitFor("WHAT'S IN THE EGG?");
+    EXPECT_EQ(musicVolume(), c().defaults().musicVolumeQuiet);
+    tapText("BREAK");
+    ASSERT_TRUE(advanceUntil([&] { return !c().engine->isPaused; }));
+    EXPECT_EQ(musicVolume(), loud);
 }
 
 TEST_F(GoldenEggs, ARewardIsNamedByItsKindAndAmount) {

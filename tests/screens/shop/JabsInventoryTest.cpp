@@ -9,6 +9,7 @@
 #include "platform/text/Utf8.h"
 #include "run/GameStateContext.h"
 #include "run/powerups/PowerUpCollection.h"
+#include "screens/shop/jabs/JabsInventoryWindow.h"
 #include "screens/shop/jabs/PowerUpWidget.h"
 #include "screens/shop/jabs/Slot.h"
 #include "support/Scene.h"
@@ -57,6 +58,48 @@ TEST_F(JabsInventory, CountsAsLargeAsTheSaveHoldsStayInsideTheirTiles) {
         EXPECT_GE(text.left(), frame.left()) << count;
         EXPECT_LE(text.right(), frame.right()) << count;
     }
+}
+
+TEST_F(JabsInventory, TilesSlotsAndControlsShowTheirPicturesAtTheirOwnSizes) {
+    constexpr int SNACK = 10;
+    boot(veteran(8, 0, R"({"player": {"powerUp": {"5": 3}, "unlockedSlotsCount": 2}})"));
+    open();
+    Node& window = *nodesOfType<JabsInventoryWindow>(driver().stage()).at(0);
+    struct Size {
+        Node* space;
+        const char* picture;
+        double scale;
+    };
+    PowerUpWidget& locked = tileOf(SNACK);
+    PowerUpWidget& forSale = tileOf(TORNADO);
+    PowerUpWidget& owned = tileOf(BANANA);
+    Slot& nextToBuy = *nodesOfType<Slot>(window).at(2);
+    for (const auto& [space, picture, scale] : {
+             Size{&window, Ui::MAIN_BOARD_IMG, 1.4},
+             {&window, Ui::EXIT_CORNER_BTN_IMG_BLUE, 1.4},
+             {&locked, Ui::POWER_UP_LOCK, 0.5},
+             {&locked, Ui::POWER_UP_INFO, 0.75},
+             {&forSale, Ui::PLUS_ICON_IMG_GREEN, 0.5},
+             {&forSale, Ui::COIN_SMALL, 0.6},
+             {&owned, Ui::POWER_UP_INFO, 0.75},
+             {&nextToBuy, Ui::PLUS_ICON_IMG_BLUE, 0.75},
+             {&nextToBuy, Ui::COIN_SMALL, 0.6},
+         }) {
+        const Point drawn = drawnScale(onlyPicture(*space, picture), picture, *space);
+        EXPECT_NEAR(drawn.x, scale, 1e-9) << picture;
+        EXPECT_NEAR(drawn.y, scale, 1e-9) << picture;
+    }
+    // START swells from its size and back.
+    double start = 2;
+    for (Millis pulsed = 0; pulsed < 1000; pulsed += 16) {
+        start =
+            std::min(start, drawnScale(onlyPicture(window, Ui::PLAY_IMG), Ui::PLAY_IMG, window).x);
+        advance(16);
+    }
+    EXPECT_NEAR(start, 1.5, 0.005);
+    EXPECT_NEAR(drawnSize(onlyText(owned, "3"), owned), 0.75, 1e-9);
+    EXPECT_NEAR(drawnSize(onlyText(nextToBuy, std::to_string(nextToBuy.currPrice)), nextToBuy), 0.8,
+                1e-9);
 }
 
 TEST_F(JabsInventory, JabsAndSlotsBoughtAreThereAfterARestart) {

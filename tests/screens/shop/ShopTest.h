@@ -1,8 +1,13 @@
 #pragma once
 
+#include "app/assets/Assets.h"
+#include "app/assets/Font.h"
+#include "app/assets/Fonts.h"
+#include "platform/text/TextField.h"
 #include "progress/MainModel.h"
 #include "screens/WindowsManager.h"
 #include "support/GameTest.h"
+#include "support/Scene.h"
 #include "ui/UiTexturesEnum.h"
 
 namespace qv {
@@ -34,6 +39,38 @@ protected:
 
     int coins() { return player().getCoins(); }
     static Point middleOf(const Node& node) { return node.boundsIn(nullptr).centre(); }
+
+    /// The one picture of `texture` that shows in `root`.
+    Node& onlyPicture(Node& root, std::string_view texture) {
+        const std::vector<Node*> found =
+            shownWithTexture(root, c().assets->getScaledTexture(texture));
+        EXPECT_EQ(found.size(), 1U) << texture;
+        if (found.empty()) {
+            throw std::out_of_range(std::string(texture) + " does not show");
+        }
+        return *found.front();
+    }
+    /// How large a picture is drawn in the units of `space`, across and down, against its own
+    /// size.
+    Point drawnScale(const Node& picture, std::string_view texture, const Node& space) {
+        const Rect drawn = picture.boundsIn(&space);
+        const Rect natural = c().assets->getScaledImage(texture)->localBounds();
+        return {drawn.width / natural.width, drawn.height / natural.height};
+    }
+    /// How large a text is drawn in the units of `space`, as a share of the label font's size.
+    double drawnSize(const TextField& text, const Node& space) {
+        const double scale = text.boundsIn(&space).height / text.localBounds().height;
+        return text.fontSize() * scale / c().fonts->getLabelFont().fontSize;
+    }
+    /// The one text field that shows `text` in `root`.
+    TextField& onlyText(Node& root, std::string_view text) {
+        const std::vector<Node*> found = shownWithText(root, text);
+        EXPECT_EQ(found.size(), 1U) << text;
+        if (found.empty()) {
+            throw std::out_of_range(std::string(text) + " does not show");
+        }
+        return dynamic_cast<TextField&>(*found.front());
+    }
 
     /// Drags the finger sideways in small steps, and lets the strip come to rest.
     void drag(Point from, double distance) {

@@ -1,6 +1,7 @@
 #include "ShopTest.h"
 #include "app/assets/Assets.h"
 #include "app/content/DefaultValues.h"
+#include "screens/shop/store/CoinSheet.h"
 #include "screens/shop/store/StoreWindow.h"
 #include "support/Scene.h"
 #include "ui/buttons/AddCoinsWidget.h"
@@ -60,6 +61,35 @@ TEST_F(CoinStore, TheFullestPurseStaysClearOfEveryWindowsTitle) {
     closeWindow();
     openFromHub("UPGRADES");
     staysClear("UPGRADES");
+}
+
+TEST_F(CoinStore, TheBoardBalanceAndOfferKeepTheirSizesAndTheWindowItsMargin) {
+    Node& store = *nodesOfType<StoreWindow>(driver().stage()).at(0);
+    const Point board =
+        drawnScale(onlyPicture(store, Ui::MAIN_BOARD_IMG), Ui::MAIN_BOARD_IMG, store);
+    EXPECT_NEAR(board.x, 1.2, 1e-9);
+    EXPECT_NEAR(board.y, 0.89, 1e-9);
+    const Node& balance = *nodesOfType<AddCoinsWidget>(store).at(0);
+    EXPECT_NEAR(balance.boundsIn(&store).width / balance.localBounds().width, 0.83, 1e-9);
+    // An unseen strip 80 above and below the board widens the window that is fitted to the stage;
+    // above, the title's plank reaches further.
+    const Rect wood = onlyPicture(store, Ui::MAIN_BOARD_IMG).boundsIn(&store);
+    EXPECT_LE(store.localBounds().top(), wood.top() - 80);
+    EXPECT_NEAR(store.localBounds().bottom(), wood.bottom() + 80, 1e-9);
+
+    CoinSheet& offer = dynamic_cast<CoinSheet&>(*shownWithText(store, MAKER).at(0)->parent());
+    const Rect card = onlyPicture(offer, Ui::SHEET_IMG).boundsIn(&offer);
+    const Node& coin = onlyPicture(offer, Ui::COIN_SMALL);
+    const TextField& count = onlyText(offer, "500");
+    EXPECT_NEAR(drawnScale(coin, Ui::COIN_SMALL, offer).x, 0.34, 1e-9);
+    EXPECT_NEAR(drawnSize(count, offer), 0.5, 1e-9);
+    EXPECT_NEAR(drawnSize(onlyText(offer, MAKER), offer), 0.33, 1e-9);
+    // The picture stands centred over the row of coin and count, and the caption below it.
+    const Rect row = coin.boundsIn(&offer).united(count.matrixTo(&offer).apply(count.textBounds()));
+    const Rect picture = onlyPicture(offer, Ui::STORE_VANDRELGAMES_IMG).boundsIn(&offer);
+    EXPECT_NEAR(picture.centre().x, card.centre().x, 0.5);
+    EXPECT_LE(picture.bottom(), row.top());
+    EXPECT_GE(onlyText(offer, MAKER).boundsIn(&offer).top(), row.bottom());
 }
 
 TEST_F(CoinStore, TheLastPageOpenedPaysOnceAndItsSheetLeavesForGood) {

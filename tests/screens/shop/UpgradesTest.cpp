@@ -5,6 +5,8 @@
 #include "engine/EngineContext.h"
 #include "platform/text/Utf8.h"
 #include "run/buses/Mediator.h"
+#include "screens/shop/upgrades/UpgradeWidget.h"
+#include "screens/shop/upgrades/UpgradeWindow.h"
 #include "support/ContentPatch.h"
 #include "support/Scene.h"
 
@@ -55,6 +57,44 @@ TEST_F(Upgrades, TheGridHoldsThePowerUpsInTheirOrderAndATapShowsWhatTheContentSa
         EXPECT_TRUE(shows(std::to_string(entry(*name).levelUpCost.at(1))));
         EXPECT_GT(icon(*name).width, smallWidth * 1.1) << "the chosen one stands out";
     }
+}
+
+TEST_F(Upgrades, TheChosenTileStandsOutByItsSizesAndTheLockedOnesWearASmallPadlock) {
+    boot(veteran(4));
+    openFromHub("UPGRADES");
+    Node& window = *nodesOfType<UpgradeWindow>(driver().stage()).at(0);
+    for (const auto& [picture, scale] :
+         {std::pair{Ui::MAIN_BOARD_IMG, 1.35}, {Ui::EXIT_CORNER_BTN_IMG_BLUE, 1.2}}) {
+        const Point drawn = drawnScale(onlyPicture(window, picture), picture, window);
+        EXPECT_NEAR(drawn.x, scale, 1e-9) << picture;
+        EXPECT_NEAR(drawn.y, scale, 1e-9) << picture;
+    }
+    const std::vector<UpgradeWidget*> tiles = nodesOfType<UpgradeWidget>(window);
+    ASSERT_EQ(tiles.size(), 6U);
+    const auto frameOf = [&](UpgradeWidget& tile) -> Node& {
+        return onlyPicture(tile, Ui::POWER_UP_SLOT_IMG);
+    };
+    // The first, speed-up, is chosen when the window opens.
+    const std::string& chosenIcon = entry("speedUp").asset;
+    const double plainFrame = frameOf(*tiles[1]).boundsIn(tiles[1]).width;
+    EXPECT_NEAR(frameOf(*tiles[0]).boundsIn(tiles[0]).width, 0.95 * plainFrame, 1e-9);
+    EXPECT_NEAR(frameOf(*tiles[0]).alpha(), 0.5, 1e-9);
+    EXPECT_NEAR(drawnScale(onlyPicture(*tiles[0], chosenIcon), chosenIcon, *tiles[0]).x, 1.22,
+                1e-9);
+    std::size_t locks = 0;
+    for (UpgradeWidget* tile : std::span(tiles).subspan(1)) {
+        const std::string& icon = tile->powerUp.asset;
+        SCOPED_TRACE(icon);
+        EXPECT_NEAR(frameOf(*tile).boundsIn(tile).width, plainFrame, 1e-9);
+        EXPECT_NEAR(frameOf(*tile).alpha(), 1, 1e-9);
+        EXPECT_NEAR(drawnScale(onlyPicture(*tile, icon), icon, *tile).x, 1.05, 1e-9);
+        for (Node* lock :
+             shownWithTexture(*tile, c().assets->getScaledTexture(Ui::POWER_UP_LOCK))) {
+            ++locks;
+            EXPECT_NEAR(drawnScale(*lock, Ui::POWER_UP_LOCK, *tile).x, 0.55, 1e-9);
+        }
+    }
+    EXPECT_GT(locks, 0U);
 }
 
 TEST_F(Upgrades, WhatALevelPlaysWithIsForSaleWhateverLevelThePowerUpNames) {
