@@ -117,6 +117,13 @@ void GlRenderer::beginFrame(int stageWidth, int stageHeight, Rgb background) {
 
 void GlRenderer::draw(const DrawState& state, std::span<const Vertex> vertices) {
     const auto* texture = static_cast<const GlTexture*>(state.texture);
+    if (texture != nullptr && state.blend != BlendMode::None && !picture_ &&
+        texture->isUploading()) {
+        // The mix is known before the pixels are, so the driver compiles it while they go up.
+        if (const Mix likely(texture, state.filter, state.blend); !drawnMixes_.contains(likely)) {
+            prepare(likely);
+        }
+    }
     const BlendMode blend = blendFor(state, vertices);
     setClip(state.clip);
     drawQuads(texture, state.filter, blend, vertices);
@@ -177,10 +184,11 @@ void GlRenderer::prepare(Mix mix) {
     const std::optional<ColorRows> filter =
         mix.filtered ? std::optional(ColorRows{{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}}})
                      : std::nullopt;
-    // One pixel in the corner of the frame to come, which clears the whole window first.
-    constexpr Pixel WHITE{255, 255, 255, 255};
+    // One clear pixel in the corner: blended it leaves the frame as it was, and unblended it is
+    // drawn only between frames, before a clear.
+    constexpr Pixel CLEAR{0, 0, 0, 0};
     const std::array<Vertex, QUAD_VERTICES> corner{
-        {{0, 0, 0, 0, WHITE}, {1, 0, 1, 0, WHITE}, {0, 1, 0, 1, WHITE}, {1, 1, 1, 1, WHITE}}};
+        {{0, 0, 0, 0, CLEAR}, {1, 0, 1, 0, CLEAR}, {0, 1, 0, 1, CLEAR}, {1, 1, 1, 1, CLEAR}}};
     setClip(std::nullopt);
     drawQuads(texture, filter, mix.blend, corner);
     drawnMixes_.insert(mix);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <stdexcept>
 #include <utility>
 
@@ -100,6 +101,7 @@ GlTexture::GlTexture(Bitmap bitmap, TextureOptions options, GlUploader& uploader
 GlTexture::GlTexture(int pixelsWide, int pixelsHigh) {
     width = pixelsWide;
     height = pixelsHigh;
+    shape(width, height, false);
     upload(width, height, nullptr, false);
 }
 
@@ -108,6 +110,11 @@ GlTexture::~GlTexture() {
         uploading_.wait();
     }
     glDeleteTextures(1, &name_);
+}
+
+bool GlTexture::isUploading() const {
+    return uploading_.valid() &&
+           uploading_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
 const GlTexture& GlTexture::ready() const {
@@ -125,8 +132,19 @@ void GlTexture::suitScreen(double screenHeight) {
     }
 }
 
+void GlTexture::shape(int pixelsWide, int pixelsHigh, bool mipmaps) {
+    mipmaps_ = mipmaps && canHaveMipmaps(pixelsWide, pixelsHigh);
+    powerOfTwoWidth_ = std::has_single_bit<unsigned>(pixelsWide);
+    powerOfTwoHeight_ = std::has_single_bit<unsigned>(pixelsHigh);
+}
+
 void GlTexture::load(Bitmap bitmap) {
-    const bool mipmaps = options_.mipmaps && canHaveMipmaps(bitmap.width, bitmap.height);
+    shape(bitmap.width, bitmap.height, options_.mipmaps);
+    fill(std::move(bitmap));
+}
+
+void GlTexture::fill(Bitmap bitmap) {
+    const bool mipmaps = mipmaps_;
     opaque_ = premultiply(bitmap.pixels);
     upload(bitmap.width, bitmap.height, bitmap.pixels.data(), mipmaps);
     // The levels are made here rather than by GL: a software driver would first compile a shader
@@ -140,9 +158,6 @@ void GlTexture::load(Bitmap bitmap) {
 
 void GlTexture::upload(int pixelsWide, int pixelsHigh, const Pixel* pixels, bool mipmaps) {
     checkSize(pixelsWide, pixelsHigh);
-    mipmaps_ = mipmaps;
-    powerOfTwoWidth_ = std::has_single_bit<unsigned>(pixelsWide);
-    powerOfTwoHeight_ = std::has_single_bit<unsigned>(pixelsHigh);
     glDeleteTextures(1, &name_);
     glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);

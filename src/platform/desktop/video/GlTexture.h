@@ -25,16 +25,22 @@ public:
     unsigned name() const { return ready().name_; }
     /// Whether no pixel lets anything through.
     bool isOpaque() const { return ready().opaque_; }
-    bool hasMipmaps() const { return ready().mipmaps_; }
+    /// Known from the start, while the pixels may still be on their way.
+    bool hasMipmaps() const { return mipmaps_; }
     /// Whether each side in GL's memory is a power of two, which a driver may sample otherwise.
-    bool hasPowerOfTwoWidth() const { return ready().powerOfTwoWidth_; }
-    bool hasPowerOfTwoHeight() const { return ready().powerOfTwoHeight_; }
+    bool hasPowerOfTwoWidth() const { return powerOfTwoWidth_; }
+    bool hasPowerOfTwoHeight() const { return powerOfTwoHeight_; }
+    /// Whether the uploader still has the pixels.
+    bool isUploading() const;
     /// Exchanges a half-size copy for the full picture if a screen this high calls for it.
     void suitScreen(double screenHeight);
 
 private:
     const GlTexture& ready() const;
+    /// Sets what kind of texture the pixels make, before they are filled in.
+    void shape(int pixelsWide, int pixelsHigh, bool mipmaps);
     void load(Bitmap bitmap);
+    void fill(Bitmap bitmap);
     void upload(int pixelsWide, int pixelsHigh, const Pixel* pixels, bool mipmaps);
 
     TextureOptions options_;
