@@ -51,6 +51,22 @@ TEST(UploadsBesideTheWindow, EachTextureShowsInTheFirstFrameThatDrawsIt) {
         EXPECT_EQ(renderer.readFrame().at(WIDTH / 2, HEIGHT / 2), colour) << i;
         window.present();
     }
+    // A kind not drawn before has its shader compiled while the pixels go up, by a draw in the
+    // corner that leaves nothing there.
+    const auto texture = renderer.createTexture(filledBitmap(2048, 1024, {0, 0, 255, 255}), {});
+    renderer.beginFrame(WIDTH, HEIGHT, 0x336699);
+    constexpr Pixel WHITE{255, 255, 255, 255};
+    const std::array<Vertex, 4> rightHalf{{{WIDTH / 2, 0, 0, 0, WHITE},
+                                           {WIDTH, 0, 1, 0, WHITE},
+                                           {WIDTH / 2, HEIGHT, 0, 1, WHITE},
+                                           {WIDTH, HEIGHT, 1, 1, WHITE}}};
+    renderer.draw({.texture = texture.get()}, rightHalf);
+    renderer.endFrame();
+    const Bitmap frame = renderer.readFrame();
+    EXPECT_EQ(frame.at(0, 0), (Pixel{0x33, 0x66, 0x99, 255}));
+    EXPECT_EQ(frame.at(WIDTH - 1, HEIGHT - 1), (Pixel{0, 0, 255, 255}));
+    window.present();
+
     // Let go of before it was ever drawn, while it may still be on its way.
     renderer.createTexture(filledBitmap(2048, 2048), {.mipmaps = true});
 }
