@@ -93,9 +93,6 @@ GlRenderer::~GlRenderer() {
 std::shared_ptr<GpuTexture> GlRenderer::createTexture(Bitmap bitmap, TextureOptions options) {
     auto texture = uploader_ ? std::make_shared<GlTexture>(std::move(bitmap), options, *uploader_)
                              : std::make_shared<GlTexture>(std::move(bitmap), options);
-    if (uploader_) {
-        uploading_.push_back(texture);
-    }
     if (options.halfOf) {
         halved_.push_back(texture);
     }
@@ -120,8 +117,12 @@ void GlRenderer::beginFrame(int stageWidth, int stageHeight, Rgb background) {
 
 void GlRenderer::draw(const DrawState& state, std::span<const Vertex> vertices) {
     const auto* texture = static_cast<const GlTexture*>(state.texture);
-    if (texture != nullptr && !picture_ && texture->isUploading()) {
-        prepareWhileUploading(state);
+    if (texture != nullptr && state.blend != BlendMode::None && !picture_ &&
+        texture->isUploading()) {
+        // The mix is known before the pixels are, so the driver compiles it while they go up.
+        if (const Mix likely(texture, state.filter, state.blend); !drawnMixes_.contains(likely)) {
+            prepare(likely);
+        }
     }
     const BlendMode blend = blendFor(state, vertices);
     setClip(state.clip);
@@ -166,29 +167,6 @@ void GlRenderer::drawQuads(const GlTexture* texture, const std::optional<ColorRo
     glVertexAttribPointer(QuadShader::TINT, 4, GL_UNSIGNED_BYTE, GL_TRUE, STRIDE, &first.color);
     const std::size_t indices = vertices.size() / QUAD_VERTICES * QUAD_TRIANGLES.size();
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices), GL_UNSIGNED_SHORT, nullptr);
-}
-
-void GlRenderer::prepareWhileUploading(const DrawState& state) {
-    // A texture's mix is known before its pixels are, so rather than wait for them the driver
-    // compiles what this draw and the other textures on their way will most likely want.
-    std::vector<Mix> likely;
-    if (state.blend != BlendMode::None) {
-        likely.emplace_back(static_cast<const GlTexture*>(state.texture), state.filter,
-                            state.blend);
-    }
-    std::erase_if(uploading_, [&likely](const std::weak_ptr<GlTexture>& each) {
-        const std::shared_ptr<GlTexture> texture = each.lock();
-        if (!texture || !texture->isUploading()) {
-            return true;
-        }
-        likely.emplace_back(texture.get(), std::nullopt, BlendMode::Normal);
-        return false;
-    });
-    for (const Mix& mix : likely) {
-        if (!drawnMixes_.contains(mix)) {
-            prepare(mix);
-        }
-    }
 }
 
 bool GlRenderer::prepareWhatWasPutOff() {

@@ -55,7 +55,6 @@ private:
     void drawQuads(const GlTexture* texture, const std::optional<ColorRows>& filter,
                    BlendMode blend, std::span<const Vertex> vertices);
     void prepare(Mix mix);
-    void prepareWhileUploading(const DrawState& state);
     const QuadShader& shader(bool textured, bool filtered);
     const GlTexture& sampleTexture(const Mix& mix);
 
@@ -75,8 +74,6 @@ private:
     std::optional<GlTexture> picture_;
     // Nothing where the textures are uploaded on the window's thread.
     std::unique_ptr<GlUploader> uploader_;
-    // Those given to it, until they are seen to be done.
-    std::vector<std::weak_ptr<GlTexture>> uploading_;
     // The textures that began as half-size copies.
     std::vector<std::weak_ptr<GlTexture>> halved_;
 
