@@ -90,9 +90,10 @@ GlTexture::GlTexture(Bitmap bitmap, TextureOptions options, GlUploader& uploader
     width = bitmap.width * options_.enlargement();
     height = bitmap.height * options_.enlargement();
     checkSize(bitmap.width, bitmap.height);
+    shape(bitmap.width, bitmap.height, options_.mipmaps);
     uploading_ =
         uploader.submit([this, bitmap = std::make_shared<Bitmap>(std::move(bitmap))]() mutable {
-            load(std::move(*bitmap));
+            fill(std::move(*bitmap));
             // The pixels go as soon as GL has them.
             bitmap.reset();
         });
