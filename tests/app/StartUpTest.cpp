@@ -129,7 +129,8 @@ TEST_F(StartUp, BadContentIsNamedAndStopsTheChainBeforeTheSplash) {
         launch();
         advance(500);
         EXPECT_EQ(c().i18n, nullptr);
-        EXPECT_THAT(takeErrors(), ElementsAre(AllOf(HasSubstr("tip.json"), HasSubstr(complaint))));
+        EXPECT_THAT(takeErrors(), ElementsAre(AllOf(StartsWith("Can't parse an JSON file:"),
+                                                    HasSubstr("tip.json"), HasSubstr(complaint))));
     }
 }
 
