@@ -26,7 +26,7 @@ void Player::addCoins(int amount) {
 void Player::delCoins(int amount) {
     if (amount > getCoins()) {
         Console::logError("Tried to delete more coins than player has!", amount, getCoins());
-        coins_ = arriving_.coins;
+        coins_ = 0;
         return;
     }
     coins_ -= amount;
@@ -38,21 +38,6 @@ void Player::addExp(int amount) {
     exp = saturatedSum(exp, amount);
 }
 
-void Player::addArrivingCoins(int amount) {
-    // Before the balance grows, so that no one who hears of it sees them.
-    arriving_.coins = saturatedSum(arriving_.coins, amount);
-    addCoins(amount);
-}
-
-void Player::addArrivingExp(int amount) {
-    addExp(amount);
-    arriving_.exp = saturatedSum(arriving_.exp, amount);
-}
-
-void Player::showArrivedExp(int amount) {
-    arriving_.exp = std::max(arriving_.exp - amount, 0);
-}
-
 bool Player::isAtLastLevel() const {
     return levelId >= c.cnt->cntLevelUp->count();
 }
@@ -61,8 +46,8 @@ int Player::nextLevelExp() const {
     return c.cnt->cntLevelUp->level(levelId + 1).reqExp;
 }
 
-bool Player::levelUpAvailable() const {
-    return !isAtLastLevel() && nextLevelExp() <= shownExp();
+bool Player::levelUpAvailable(int experience) const {
+    return !isAtLastLevel() && nextLevelExp() <= experience;
 }
 
 void Player::levelUp() {

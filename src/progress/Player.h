@@ -27,42 +27,27 @@ public:
     /// Coins were gained, and the lifetime total already includes them.
     static constexpr Event<> EVENT_COINS_EARNED{"COINS_EARNED"};
 
-    /// Belongs to the player already, and is saved as such, but the windows after a run are still
-    /// to show it arriving. It is not saved: after a restart everything shows as it stands.
-    struct Arriving {
-        int coins = 0;
-        int exp = 0;
-    };
-
     /// The jab slots that a new player has open.
     static constexpr int FIRST_SLOTS = 1;
 
     explicit Player(Context& context);
 
-    /// The balance as the windows show it, which is all there is to spend: coins still arriving
-    /// are not in it.
-    int getCoins() const { return coins_ - arriving_.coins; }
+    /// What is saved, what can be spent and what every balance shows outside the windows after a
+    /// run, which show a run's coins arriving after they are credited.
+    int getCoins() const { return coins_; }
     void addCoins(int amount);
     /// Check the balance first: spending more than it holds is an error that empties it.
     void delCoins(int amount);
 
     /// Levels nothing up; that is for whoever asks `levelUpAvailable`.
     void addExp(int amount);
-    /// Credits at once what the windows show arriving later, with `showArrived`.
-    void addArrivingCoins(int amount);
-    void addArrivingExp(int amount);
-    /// Lets the windows show as much of what is arriving as has arrived.
-    void showArrivedExp(int amount);
-    /// Lets the windows show everything as it stands.
-    void showArrived() { arriving_ = {}; }
-    /// The experience as the windows show it.
-    int shownExp() const { return exp - arriving_.exp; }
 
     bool isAtLastLevel() const;
     /// At the last level, the experience that this level itself required.
     int nextLevelExp() const;
-    /// Judged by the experience shown, so that a ceremony waits for what it celebrates to arrive.
-    bool levelUpAvailable() const;
+    /// Whether `experience` reaches the next level.
+    bool levelUpAvailable(int experience) const;
+    bool levelUpAvailable() const { return levelUpAvailable(exp); }
     /// One level up: pays its reward, applies its unlocks and saves. Nothing at the last level.
     void levelUp();
 
@@ -133,7 +118,6 @@ private:
     Context& c;
     /// All the player owns, and what is saved; `startAfresh` empties it.
     int coins_ = 0;
-    Arriving arriving_;
 };
 
 } // namespace qv

@@ -53,7 +53,7 @@ GameState::GameState(Context& context, EngineContext& engineContext)
     gsc.missions = std::make_unique<Missions>(c, ec, gsc);
     gsc.tutorial = std::make_unique<Tutorial>(c, gsc, ec);
     gsc.achievements = std::make_unique<Achievements>(c);
-    credit = std::make_unique<RunCredit>(c, ec, gsc);
+    credit = std::make_unique<RunCredit>(c, gsc);
 }
 
 GameState::~GameState() = default;

@@ -1,41 +1,41 @@
 #include "run/RunCredit.h"
 
 #include "app/Context.h"
-#include "engine/EngineContext.h"
 #include "progress/MainModel.h"
 #include "run/GameState.h"
-#include "run/buses/Mediator.h"
 #include "world/missions/Missions.h"
 
 namespace qv {
 
-RunCredit::RunCredit(Context& context, EngineContext& engineContext, GameStateContext& gsc)
-    : c(context), gsc_(gsc) {
-    // Before any window hears of it, so that each finds the run credited already.
-    engineContext.hudMediator->stateToWnd.on(GameStateToWndMediator::GAME_OVER, this,
-                                             &RunCredit::credit);
-}
+RunCredit::RunCredit(Context& context, GameStateContext& gsc) : c(context), gsc_(gsc) {}
 
 void RunCredit::init() {
-    creditedCoins_ = creditedExp_ = 0;
+    credited_ = {};
     recordsBefore_.clear();
-    // Whatever the last run's windows did not get round to showing is simply there.
-    c.mainModel->player.showArrived();
+}
+
+void RunCredit::runOver() {
+    credit();
+}
+
+void RunCredit::eggOpened() {
+    credit();
 }
 
 void RunCredit::credit() {
     Player& player = c.mainModel->player;
     GameStats& stats = gsc_.gameState->stats;
-    // A golden egg adds to the run's coins and experience even after the run has ended.
-    if (stats.coins > creditedCoins_) {
-        player.addArrivingCoins(stats.coins - std::exchange(creditedCoins_, stats.coins));
+    // An egg adds to the run's coins and experience after the run has ended.
+    if (stats.coins > credited_.coins) {
+        player.addCoins(stats.coins - std::exchange(credited_.coins, stats.coins));
     }
-    if (stats.exp > creditedExp_) {
-        player.addArrivingExp(stats.exp - std::exchange(creditedExp_, stats.exp));
+    if (stats.exp > credited_.exp) {
+        player.addExp(stats.exp - std::exchange(credited_.exp, stats.exp));
     }
     creditRecords();
     stats.updateStatistics();
     gsc_.missions->creditFinishedMissions();
+    // Those still waiting; one on the stand is counted among them until it is opened.
     player.goldenEggs = stats.eggs;
     c.mainModel->saveManager.saveData();
 }

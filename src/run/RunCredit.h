@@ -8,31 +8,43 @@
 namespace qv {
 
 class Context;
-class EngineContext;
 struct GameStateContext;
 
-/// Makes what a run has earned the player's, on disk, the moment the run ends, and again whenever
-/// the windows after it add to it: a player who leaves there loses nothing. The windows still show
-/// it arriving; until they have, the player's `Arriving` holds it back from what they show.
+/// Makes what a run earns the player's, and saves it, at the moments when it is earned: when the
+/// run is over, and whenever an egg opened after it adds to it. It keeps one record of what it has
+/// credited so far, so that each of those moments adds only what is new and nothing is paid twice.
+/// A run that is left before its end keeps only what was the player's as it happened: the jabs
+/// picked up, the missions' progress and whatever was bought (docs/architecture.md).
 class RunCredit final : public Owner {
 public:
-    RunCredit(Context& context, EngineContext& engineContext, GameStateContext& gsc);
+    /// What the run itself has added to the player's figures so far.
+    struct Credited {
+        int coins = 0;
+        int exp = 0;
+    };
+
+    RunCredit(Context& context, GameStateContext& gsc);
 
     /// Prepares a run.
     void init();
-    /// Credits whatever the run has earned since the last call, and saves. Not while a golden egg
-    /// stands opened halfway: it is counted among those waiting only when it is off the stand.
-    void credit();
+    /// The run has ended: its offer of a second chance was declined or lapsed, or the player gave
+    /// it up. After an egg's extra life the run goes on, and its next end adds what it earned
+    /// since.
+    void runOver();
+    /// An egg is off the stand, sold or broken, and whatever it held has been granted.
+    void eggOpened();
+
+    const Credited& credited() const { return credited_; }
     /// A run's best, one of the `RUN_BEST_` statistics, as it stood before this run.
     int recordBefore(std::string_view key) const;
 
 private:
+    void credit();
     void creditRecords();
 
     Context& c;
     GameStateContext& gsc_;
-    int creditedCoins_ = 0;
-    int creditedExp_ = 0;
+    Credited credited_;
     /// Taken at the first credit of a run.
     std::map<std::string_view, int> recordsBefore_;
 };

@@ -3,17 +3,17 @@
 #include "app/Context.h"
 #include "app/audio/Sounds.h"
 #include "platform/core/Numbers.h"
-#include "progress/MainModel.h"
 #include "screens/CommonHudComponents.h"
 
 #include <algorithm>
 
 namespace qv {
 
-void CoinTransfer::start(int amount, std::function<void(int left)> onStep, Callback onDone) {
+void CoinTransfer::start(int from, int amount, std::function<void(int left)> onStep,
+                         Callback onDone) {
     cancelCallbacks();
     left_ = amount;
-    total_ = c.mainModel->player.getCoins();
+    total_ = from;
     lastStepAt_.reset();
     onStep_ = std::move(onStep);
     onDone_ = std::move(onDone);
@@ -31,7 +31,7 @@ void CoinTransfer::step() {
     const int helping = 1 + truncate(c.random.next() * left_ * LARGEST_SHARE);
     const int moved = static_cast<int>(std::min<Millis>(helping * periods, left_));
     left_ -= moved;
-    total_ += moved;
+    total_ = saturatedSum(total_, moved);
 
     counters_.showCoinsTotal(total_);
     onStep_(left_);

@@ -11,14 +11,15 @@ class CommonHudComponents;
 class Context;
 
 /// Brings the shared coin total up, pours a reward into it in random helpings and parks it again.
-/// It is only a show: the player's balance does not change.
+/// It is only a show: the player has the coins already, or gets them when it is over.
 class CoinTransfer final : public Owner {
 public:
     CoinTransfer(Context& context, CommonHudComponents& counters)
         : c(context), counters_(counters) {}
 
-    /// `onStep` is told what is left after each helping; `onDone` follows the slide-out.
-    void start(int amount, std::function<void(int left)> onStep, Callback onDone);
+    /// Counts `amount` into a total that starts at `from`. `onStep` is told what is left after each
+    /// helping; `onDone` follows the slide-out.
+    void start(int from, int amount, std::function<void(int left)> onStep, Callback onDone);
 
 private:
     static constexpr Millis STEP_PERIOD = 30;

@@ -212,6 +212,7 @@ void WindowsManager::enterGameOver() {
 }
 
 void WindowsManager::replay() {
+    receipt.close();
     c.mainModel->saveManager.saveData();
     hudWnd->hide();
     hudWnd->gameOver();

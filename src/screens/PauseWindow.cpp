@@ -4,6 +4,7 @@
 #include "app/GStats.h"
 #include "engine/EngineContext.h"
 #include "run/GameState.h"
+#include "run/RunCredit.h"
 #include "run/buses/Mediator.h"
 #include "screens/AudioSwitch.h"
 #include "screens/WindowsManager.h"
@@ -81,6 +82,7 @@ void PauseWindow::fillMissionDescriptions() {
 
 void PauseWindow::reload() {
     slideOut([this] {
+        ec.gameState->credit->runOver();
         ec.hudMediator->stateToWnd.gameOver();
         ec.gameState->stats.timeEnd();
     });

@@ -19,7 +19,7 @@
 namespace qv {
 
 WindowsManager::WindowsManager(Context& context, EngineContext& engineContext)
-    : c(context), ec_(engineContext) {
+    : receipt(context, engineContext), c(context), ec_(engineContext) {
     on(ADDED_TO_STAGE, this, &WindowsManager::onAddedToStage);
 }
 

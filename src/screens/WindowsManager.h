@@ -3,6 +3,7 @@
 #include "platform/display/Container.h"
 #include "platform/tween/Tween.h"
 #include "run/ports/HudPort.h"
+#include "screens/postrun/RunReceipt.h"
 
 #include <map>
 
@@ -92,6 +93,8 @@ public:
     std::shared_ptr<HudWindow> hudWnd;
     /// Always the top child.
     std::shared_ptr<CommonHudComponents> commonComponents;
+    /// What the windows after a run show of the player's figures.
+    RunReceipt receipt;
 
 private:
     /// The share of the stage that the limiting side of a fitted window takes.

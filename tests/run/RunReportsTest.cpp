@@ -2,6 +2,8 @@
 #include "app/content/ContentObjectsJson.h"
 #include "progress/MainModel.h"
 #include "progress/achievements/Achievements.h"
+#include "run/GameState.h"
+#include "run/RunCredit.h"
 #include "run/powerups/PowerUpCollection.h"
 #include "support/CourseTest.h"
 #include "support/RecordingServices.h"
@@ -208,7 +210,7 @@ TEST_F(RunReports, EachPursuersCatchOrMissIsHeardAndCountedForThatPursuer) {
 TEST_F(RunReports, TheRunThatCompletesTheTotalDistanceUnlocksItsAchievement) {
     runWithMissions({});
     player().statistics.setIntValue(PlayerStatsTypes::RUN_DIST_TOTAL, 10'000 - stats().distance);
-    buses().stateToWnd.gameOver();
+    gsc().gameState->credit->runOver();
     EXPECT_THAT(achievements(), Contains("unlock RunForXMetres"));
 }
 

@@ -44,7 +44,7 @@ TEST_F(MissionRows, AnActiveRowCountsDownThenTicksAndSurvivesAnUnknownIcon) {
         {8, true, "HOP 8 TIMES"}, {0, false, "HOP 8 TIMES"}, {3, false, "HOP 8 TIMES (5 TO GO)"}};
     for (const auto& state : states) {
         mission.count = state.count;
-        mission.done = state.done;
+        mission.stage = state.done ? BaseMission::Stage::Completed : BaseMission::Stage::Counting;
         row->fillWithMission(&mission);
         EXPECT_THAT(shownTexts(*row), testing::ElementsAre(state.text));
         EXPECT_EQ(showsOnPanel(UiTexturesEnum::COMPLETE_TICK), state.done);
@@ -80,7 +80,7 @@ TEST_F(MissionRows, NoTextOfTheGameRunsUnderTheTick) {
         // The longest text the row can show, with what is left to do, and then the tick.
         mission.count = 1;
         row->fillWithMission(&mission);
-        mission.done = true;
+        mission.stage = BaseMission::Stage::Completed;
         const TextField& text = *nodesOfType<TextField>(*row).at(0);
         const double textEnd = text.x() + text.textBounds().right();
         row->fillWithMission(&mission);
@@ -197,7 +197,7 @@ TEST_F(MissionRows, AnActiveRowsTextRunsFromItsStartToFiftyShortOfTheTick) {
     entry.description = "Hop %0 times";
     entry.asset = "JUMP";
     Counted mission({c(), ec(), gsc(), entry, MissionTypes::PLAY_GAME});
-    mission.done = true;
+    mission.stage = BaseMission::Stage::Completed;
     row->fillWithMission(&mission);
     const TextField& text = *nodesOfType<TextField>(*row).at(0);
     const Rect tick =

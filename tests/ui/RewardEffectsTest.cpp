@@ -26,7 +26,7 @@ protected:
         player().exp = exp;
         auto bar = panel->add<ExperienceBarComponent>(c());
         bar->setPosition(500, 400);
-        bar->init();
+        bar->init(exp);
         return bar;
     }
 
@@ -142,7 +142,7 @@ TEST_F(RewardEffects, TheExperienceBarStaysFullAtTheLastLevel) {
 
     player().levelId = levels.count();
     player().exp += 500;
-    bar->init();
+    bar->init(player().exp);
     EXPECT_EQ(bar->shownShare(), 1);
     EXPECT_FALSE(pops(*bar));
 }

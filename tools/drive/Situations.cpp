@@ -17,7 +17,7 @@ namespace {
 
 void completeMissions(Missions& missions, std::size_t count) {
     for (std::size_t slot = 0; slot < count; ++slot) {
-        missions.active.at(slot)->done = true;
+        missions.active.at(slot)->stage = BaseMission::Stage::Completed;
         missions.addMissionToFinished(missions.active.at(slot));
     }
 }

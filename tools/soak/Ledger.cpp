@@ -39,6 +39,10 @@ void Ledger::open() {
         }
     });
     runToWindows.listen(GameStateToWndMediator::GAME_OVER, *this, [this] { run_.over = true; });
+    runToWindows.listen(GameStateToWndMediator::BLOCK_PLAYING_HUD, *this,
+                        [this] { run_.caught = true; });
+    runToWindows.listen(GameStateToWndMediator::UNBLOCK_PLAYING_HUD, *this,
+                        [this] { run_.caught = false; });
     game_.c().engine->listen(Engine::EVENT_INITIALIZED, *this, [this] { runReplaced_ = true; });
     run_.eggsCarried = game_.ec().gameState->stats.eggs;
     if (!books_) {
@@ -53,16 +57,21 @@ void Ledger::leave() {
     if (!books_) {
         return;
     }
-    const GameStats& stats = game_.ec().gameState->stats;
-    const bool unpaid = run_.over && !run_.paid;
-    owed_ = Owed{.coins = unpaid ? stats.coins : 0,
-                 .eggs = run_.eggsFound + run_.eggsCarried - run_.eggsOpened,
+    endCaughtRun();
+    owed_ = Owed{.eggs = run_.eggsCarried + run_.eggsCredited - run_.eggsOpened,
                  .exp = game_.player().exp};
+}
+
+/// Closing the game while the hero is held ends the run as the lapse of the offer would.
+void Ledger::endCaughtRun() {
+    if (run_.caught && !run_.over && game_.driver().runtime().hasExited()) {
+        run_.over = true;
+        run_.eggsCredited = run_.eggsFound;
+    }
 }
 
 void Ledger::collectOwed() {
     const Owed owed = owed_.value_or(Owed{});
-    owedCoins_ = owed.coins;
     if (run_.eggsCarried != owed.eggs) {
         complain_("The eggs left unopened were not kept",
                   fmt::format("{} of {}", run_.eggsCarried, owed.eggs));
@@ -101,27 +110,29 @@ void Ledger::balance(const std::vector<std::string>& windows) {
     Holdings now = takeStock();
     ratingOffered_ = ratingOffered_ || lists(windows, "RateWindow");
     run_.eggsOpened += now.eggsBroken - books_->eggsBroken;
-
-    // What a clean exit left owed is there from the first look at the next start.
-    const long owed = std::exchange(owedCoins_, 0);
-    const long expected = books_->coins + owed + rewardsEarned(now) - priceOfGoods(now) -
-                          priceOfJabs(now, lists(windows, "JabsInventoryWindow"));
-    report_.counts["coins_owed_over_an_exit"] += owed;
-    if (now.coins < 0 || !acceptIncome(now.coins - expected, windows)) {
-        complain_("The coins do not add up", fmt::format("{} became {}, and should be {}",
-                                                         books_->coins, now.coins, expected));
-    }
+    // The figures of a run that has just been replaced are those of the last look.
     if (std::exchange(runReplaced_, false)) {
         closeRun();
         run_.eggsCarried = game_.ec().gameState->stats.eggs;
     }
     const GameStats& stats = game_.ec().gameState->stats;
-    if (stats.coins < run_.coins || (run_.paid && stats.coins != run_.coins)) {
+    if (stats.coins < run_.coins) {
         complain_("The run's coins changed when they could not",
                   fmt::format("{} became {}", run_.coins, stats.coins));
     }
     run_.coins = stats.coins;
     run_.eggsFound = stats.eggsCollected;
+    endCaughtRun();
+    if (run_.over) {
+        run_.eggsCredited = run_.eggsFound;
+    }
+
+    const long expected = books_->coins + rewardsEarned(now) - priceOfGoods(now) -
+                          priceOfJabs(now, lists(windows, "JabsInventoryWindow"));
+    if (now.coins < 0 || !acceptIncome(now.coins - expected, windows)) {
+        complain_("The coins do not add up", fmt::format("{} became {}, and should be {}",
+                                                         books_->coins, now.coins, expected));
+    }
     books_ = std::move(now);
 }
 
@@ -187,14 +198,17 @@ long Ledger::priceOfJabs(const Holdings& now, bool shopping) {
 }
 
 /// Some income leaves no goods to show for it. Each kind has one amount, and comes only when due.
+/// Some income leaves no goods to show for it. Each kind has one amount, and comes only when due.
 bool Ledger::acceptIncome(long amount, const std::vector<std::string>& windows) {
     if (amount == 0) {
         return true;
     }
-    if (!run_.paid && amount == run_.coins && lists(windows, "GameOverWindow")) {
-        run_.paid = true;
+    if (run_.over && amount == run_.coins - run_.coinsPaid) {
+        run_.coinsPaid = run_.coins;
+        report_.counts["run_coins_paid"] += amount;
     } else if (amount == game_.c().defaults().goldenEggSellValue &&
-               run_.eggsOpened < run_.eggsFound && lists(windows, "GoldenEggsWindow")) {
+               run_.eggsOpened < run_.eggsCredited + run_.eggsCarried &&
+               lists(windows, "GoldenEggsWindow")) {
         ++run_.eggsOpened;
         ++report_.counts["eggs_sold"];
     } else if (amount == RATING_REWARD && ratingOffered_) {
@@ -206,8 +220,9 @@ bool Ledger::acceptIncome(long amount, const std::vector<std::string>& windows) 
 }
 
 void Ledger::closeRun() {
-    if (run_.coins > 0 && !run_.paid) {
-        complain_("A run's coins were never paid", std::to_string(run_.coins));
+    if (run_.coinsPaid != run_.coins) {
+        complain_("A run's coins were never paid",
+                  fmt::format("{} of {}", run_.coinsPaid, run_.coins));
     }
     if (run_.eggsOpened != run_.eggsFound + run_.eggsCarried) {
         complain_("A run's eggs were not each sold or broken once",

@@ -26,7 +26,7 @@ public:
     /// The game has been assembled. After a clean exit it must have all that the last one had, and
     /// all that was owed to it.
     void open();
-    /// The game has ended cleanly; it may have left a run's earnings owed.
+    /// The game has ended cleanly.
     void leave();
     /// The game has crashed: the next one may have whatever was last saved.
     void writeOff() { books_.reset(); }
@@ -50,12 +50,20 @@ private:
         std::set<std::string, std::less<>> clothes;
     };
 
+    /// A run's coins and eggs become the player's when it is over, and again whenever an egg opened
+    /// after it adds to them. A run left before its end keeps none of those it found.
     struct RunAccount {
         int coins = 0;
+        /// Of `coins`, those that the purse has received.
+        int coinsPaid = 0;
         /// The run has ended, and has not been revived.
         bool over = false;
-        bool paid = false;
+        /// The hero is held, and a second chance may still be offered. Closing the game then ends
+        /// the run.
+        bool caught = false;
         int eggsFound = 0;
+        /// Of `eggsFound`, those found before the run was last over.
+        int eggsCredited = 0;
         /// Left unopened by an earlier game, to be opened after this run.
         int eggsCarried = 0;
         int eggsOpened = 0;
@@ -64,7 +72,6 @@ private:
 
     /// What the next start must hold beyond the books.
     struct Owed {
-        int coins = 0;
         int eggs = 0;
         int exp = 0;
     };
@@ -74,6 +81,7 @@ private:
     long priceOfGoods(const Holdings& now);
     long priceOfJabs(const Holdings& now, bool shopping);
     bool acceptIncome(long amount, const std::vector<std::string>& windows);
+    void endCaughtRun();
     void closeRun();
     void collectOwed();
 
@@ -83,7 +91,6 @@ private:
     std::optional<Holdings> books_;
     RunAccount run_;
     std::optional<Owed> owed_;
-    int owedCoins_ = 0;
     std::map<int, int> jabsUsed_;
     bool runReplaced_ = false;
     bool ratingOffered_ = false;

@@ -4,8 +4,10 @@
 #include "app/content/DefaultValues.h"
 #include "engine/EngineContext.h"
 #include "platform/core/Timers.h"
+#include "progress/MainModel.h"
 #include "progress/achievements/Achievements.h"
 #include "run/GameState.h"
+#include "run/RunCredit.h"
 #include "run/buses/Mediator.h"
 #include "run/hero/HeroState.h"
 
@@ -16,6 +18,7 @@ GameOverCountdown::GameOverCountdown(HeroState& hero, EngineContext& ec) : hero_
     bus.on(WndToGameStateMediator::POSSIBLE_RESSURECTION, this, &GameOverCountdown::cancel);
     bus.on(WndToGameStateMediator::RESSURECTION_ABORTED, this,
            &GameOverCountdown::onRessurectionAborted);
+    hero.c.mainModel->on(MainModel::BEFORE_EXIT_SAVE, this, &GameOverCountdown::beforeExit);
 }
 
 void GameOverCountdown::reset() {
@@ -58,10 +61,17 @@ void GameOverCountdown::endRun() {
         return;
     }
     dispatchedGameOver_ = true;
+    hero_.gsc.gameState->credit->runOver();
     ec_.hudMediator->stateToWnd.gameOver();
     GameStats& stats = hero_.gsc.gameState->stats;
     stats.timeEnd();
     hero_.gsc.achievements->update(AchievementTypes::GAME_OVER_IN_FIRST_X_METRES, stats.distance);
+}
+
+void GameOverCountdown::beforeExit() {
+    if (hero_.fsm->isStopped() && !std::exchange(dispatchedGameOver_, true)) {
+        hero_.gsc.gameState->credit->runOver();
+    }
 }
 
 } // namespace qv

@@ -27,6 +27,9 @@ private:
     void cancel();
     void onRessurectionAborted();
     void endRun();
+    /// Closing the game while the hero is held lets the offer of a second chance lapse: for the
+    /// player the run ended when the hero was caught.
+    void beforeExit();
 
     HeroState& hero_;
     EngineContext& ec_;

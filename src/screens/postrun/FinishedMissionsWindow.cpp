@@ -79,7 +79,7 @@ void FinishedMissionsWindow::pourReward() {
     }
     const CommonHudComponents& counters = *wndMgr.commonComponents;
     ExperienceBarComponent& bar = *counters.experienceBar;
-    bar.init();
+    bar.init(wndMgr.receipt.exp());
     counters.expBarIntroTw.restart();
     starsAnimation_.animate(
         reward, *comp_, bar, [&bar] { bar.blink(); },
@@ -138,7 +138,7 @@ void FinishedMissionsWindow::makeInvisible() {
     setTouchable(false);
     currentMission_.reset();
     const auto goOn = [this] { ec.hudMediator->stateToWnd.gameOver(); };
-    if (c.mainModel->player.levelUpAvailable()) {
+    if (wndMgr.receipt.levelUpAvailable()) {
         wndMgr.enterLevelUp(guarded(goOn));
     } else {
         goOn();

@@ -107,7 +107,7 @@ void GameOverWindow::show() {
     twitterBtn_->reset();
     buttons_->setVisible(false);
     card_->countUp([this] { showButtons(); });
-    wndMgr.commonComponents->experienceBar->init();
+    wndMgr.commonComponents->experienceBar->init(wndMgr.receipt.exp());
     c.mainModel->saveManager.saveData();
     achievements().update(AchievementTypes::TAKE_X_RUNS);
     c.gstats->trackEvent("ui", "windowShow", "gameOver");
@@ -119,7 +119,7 @@ void GameOverWindow::hide() {
         return;
     }
     slideOut([this] {
-        if (c.mainModel->player.levelUpAvailable()) {
+        if (wndMgr.receipt.levelUpAvailable()) {
             wndMgr.enterLevelUp([this] { wndMgr.replay(); });
         }
     });
@@ -130,8 +130,8 @@ void GameOverWindow::next() {
     nextPulse_->stop();
     if (card_->coins->value() > 0) {
         coinTransfer_.start(
-            card_->coins->value(), [this](int left) { card_->coins->setValue(left); },
-            [this] { next(); });
+            wndMgr.receipt.coins(), card_->coins->value(),
+            [this](int left) { card_->coins->setValue(left); }, [this] { next(); });
     } else if (card_->experience->value() > 0) {
         giveExp();
     } else {
@@ -158,11 +158,11 @@ void GameOverWindow::moveExpPoint() {
 }
 
 void GameOverWindow::onFinalAnimationEnd() {
-    // The run was credited when it ended; now it has been seen to arrive.
-    ec.gameState->credit->credit();
-    Player& player = c.mainModel->player;
-    player.showArrived();
-    if (player.levelUpAvailable()) {
+    // The run was credited when it ended, and now it has been seen to arrive. A mission completed
+    // behind the windows is the player's now too; the next run's windows show it arriving.
+    ec.gameState->credit->runOver();
+    wndMgr.receipt.showRun();
+    if (wndMgr.receipt.levelUpAvailable()) {
         hide();
     } else {
         wndMgr.replay();

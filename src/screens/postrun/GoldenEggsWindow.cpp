@@ -124,7 +124,7 @@ void GoldenEggsWindow::sellEgg() {
         c.timers.after(steps_, SALE_TIME, [this] { callGameOver(); });
     }
     ec.gameState->gsc.achievements->update(AchievementTypes::SELL_STACK_OF_EGGS);
-    ec.gameState->credit->credit();
+    ec.gameState->credit->eggOpened();
 }
 
 void GoldenEggsWindow::breakEgg() {
@@ -142,7 +142,7 @@ void GoldenEggsWindow::breakEgg() {
     stats().grab(*reward, drawn->amount);
     goOnAfter(*reward);
     ec.gameState->gsc.achievements->update(AchievementTypes::BREAK_X_EGGS);
-    ec.gameState->credit->credit();
+    ec.gameState->credit->eggOpened();
 }
 
 void GoldenEggsWindow::goOnAfter(const CollectableEntry& reward) {

@@ -163,7 +163,7 @@ void LevelUpWindow::onOk() {
 
 void LevelUpWindow::countReward() {
     coinTransfer_.start(
-        c.cnt->cntLevelUp->level(nextLevel()).coinReward,
+        wndMgr.receipt.coins(), c.cnt->cntLevelUp->level(nextLevel()).coinReward,
         [this](int left) { reward_->showCoins(left); }, [this] { playOutro(); });
 }
 
@@ -183,11 +183,10 @@ Tween LevelUpWindow::fade(Node& part, double delay) {
 
 void LevelUpWindow::raiseLevel() {
     setTouchable(true);
-    Player& player = c.mainModel->player;
-    if (player.levelUpAvailable()) {
-        player.levelUp();
+    if (wndMgr.receipt.levelUpAvailable()) {
+        c.mainModel->player.levelUp();
     }
-    if (player.levelUpAvailable()) {
+    if (wndMgr.receipt.levelUpAvailable()) {
         c.tweens.delayedCall(ceremony_, CEREMONY_GAP, [this] { celebrateNextLevel(); });
     } else {
         c.tweens.delayedCall(ceremony_, CEREMONY_GAP, [this] { hide(); });

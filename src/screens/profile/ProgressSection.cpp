@@ -72,7 +72,7 @@ void ProgressSection::openServiceScreen(void (Achievements::*screen)(),
 
 void ProgressSection::refresh() {
     const Player& player = c.mainModel->player;
-    bar_->init();
+    bar_->init(player.exp);
     level_->setText(c.i18n->tr("LEVEL %0", player.levelId));
     exp_->setText(c.i18n->tr("CURRENT EXP: %0", player.exp));
     const std::string coins = c.i18n->tr("YOUR COINS: %0", player.getCoins());

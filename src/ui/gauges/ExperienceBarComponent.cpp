@@ -68,14 +68,12 @@ void ExperienceBarComponent::makePop() {
                   .paused();
 }
 
-void ExperienceBarComponent::init() {
-    const Player& player = c.mainModel->player;
-    const int shown = player.shownExp();
-    upperLevel_ = player.levelId + 1;
-    while (upperLevel_ <= c.cnt->cntLevelUp->count() && reqExp(upperLevel_) <= shown) {
+void ExperienceBarComponent::init(int experience) {
+    upperLevel_ = c.mainModel->player.levelId + 1;
+    while (upperLevel_ <= c.cnt->cntLevelUp->count() && reqExp(upperLevel_) <= experience) {
         ++upperLevel_;
     }
-    currValue_ = shown - reqExp(upperLevel_ - 1);
+    currValue_ = experience - reqExp(upperLevel_ - 1);
     drawPoints();
 }
 

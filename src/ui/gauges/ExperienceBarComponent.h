@@ -16,8 +16,8 @@ public:
     /// The bar is empty until `init`.
     explicit ExperienceBarComponent(Context& c);
 
-    /// Shows the band that holds the player's experience, which may be above the player's level.
-    void init();
+    /// Shows the band that holds `experience`, which may be above the player's level.
+    void init(int experience);
     /// Adds a point. The one that completes a band pops "LEVEL UP!" up in the bar's parent.
     void blink();
 

@@ -19,13 +19,13 @@ ActiveMissionComponent::ActiveMissionComponent(Context& c)
 
 void ActiveMissionComponent::fillWithMission(const BaseMission* mission) {
     MissionRow::fillWithMission(mission);
-    completeIcon_->setVisible(mission != nullptr && mission->done);
+    completeIcon_->setVisible(mission != nullptr && mission->done());
 }
 
 std::string ActiveMissionComponent::describe(const BaseMission& mission) const {
     std::string text = MissionRow::describe(mission);
     const auto* counted = dynamic_cast<const BaseMissionCountable*>(&mission);
-    if (counted != nullptr && !counted->done && counted->count > 0 && counted->togo() > 0) {
+    if (counted != nullptr && !counted->done() && counted->count > 0 && counted->togo() > 0) {
         text += " " + c.i18n->tr("(%0 TO GO)", counted->togo());
     }
     return text;

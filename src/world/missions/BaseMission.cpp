@@ -15,16 +15,16 @@ BaseMission::BaseMission(const Setup& setup)
       ec_(setup.ec) {}
 
 void BaseMission::action(MissionTypes deed, const MissionPayload& payload) {
-    if (deed == type && !done) {
+    if (deed == type && !done()) {
         doAction(payload);
     }
 }
 
 void BaseMission::removeSelf() {
-    if (done) {
+    if (done()) {
         return;
     }
-    done = true;
+    stage = Stage::Completed;
     ec_.hudMediator->stateToWnd.missionComplete(baseId);
     gsc_.missions->addMissionToFinished(shared_from_this());
     c_.gstats->trackEvent("player", "model", "missionComplete", baseId);

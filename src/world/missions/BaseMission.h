@@ -24,6 +24,18 @@ public:
         MissionTypes type;
     };
 
+    /// Where the mission and its reward stand; each stage follows the one before.
+    enum class Stage {
+        /// Active, counting the run's deeds.
+        Counting,
+        /// Its goal is reached, and its reward is owed.
+        Completed,
+        /// Its reward is the player's, and its window is still to show it arriving.
+        Credited,
+        /// Its window has shown the reward arriving and freed its slot.
+        Paid,
+    };
+
     explicit BaseMission(const Setup& setup);
     virtual ~BaseMission() = default;
 
@@ -37,13 +49,9 @@ public:
     const MissionEntry& entry;
     const int baseId;
     const MissionTypes type;
-    bool done = false;
-    /// Its reward belongs to the player.
-    bool credited = false;
-    /// Credited, and held back from what the windows show of this run.
-    bool arriving = false;
-    /// Its reward has been shown arriving, or was credited without a show.
-    bool paid = false;
+    Stage stage = Stage::Counting;
+
+    bool done() const { return stage != Stage::Counting; }
 
 protected:
     virtual void doAction(const MissionPayload& payload) = 0;

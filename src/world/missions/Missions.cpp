@@ -4,6 +4,7 @@
 #include "app/Context.h"
 #include "app/content/Content.h"
 #include "app/content/ContentMissions.h"
+#include "platform/core/Numbers.h"
 #include "progress/MainModel.h"
 #include "progress/achievements/Achievements.h"
 #include "run/GameStateContext.h"
@@ -79,10 +80,6 @@ void Missions::fillFreeSlots() {
 
 void Missions::init() {
     dismissPaidMissions();
-    // Whatever the last run's windows did not show has been shown as it stands.
-    for (const auto& mission : finishedMissions) {
-        mission->arriving = false;
-    }
     newMissions_.clear();
     for (const auto& mission : active) {
         if (mission) {
@@ -108,7 +105,8 @@ void Missions::clearActiveMissions() {
 }
 
 void Missions::addMissionToFinished(const std::shared_ptr<BaseMission>& mission) {
-    if (mission && !mission->paid && std::ranges::count(finishedMissions, mission) == 0) {
+    if (mission && mission->stage != BaseMission::Stage::Paid &&
+        std::ranges::count(finishedMissions, mission) == 0) {
         // Ahead of those already paid, of which there are some if it completed behind the windows.
         finishedMissions.insert(finishedMissions.begin() + missionToProcess, mission);
         ++missionToProcess;
@@ -117,54 +115,49 @@ void Missions::addMissionToFinished(const std::shared_ptr<BaseMission>& mission)
 
 void Missions::creditFinishedMissions() {
     for (int i = 0; i < missionToProcess; ++i) {
-        BaseMission& mission = *finishedMissions[i];
-        if (!std::exchange(mission.credited, true)) {
-            mission.arriving = true;
-            recordFinished(mission);
-            payReward(mission, true);
-        }
+        credit(*finishedMissions[i]);
     }
 }
 
-void Missions::processFinishedMission(BaseMission& mission) {
-    if (std::exchange(mission.paid, true)) {
+void Missions::credit(BaseMission& mission) {
+    if (mission.stage == BaseMission::Stage::Credited ||
+        mission.stage == BaseMission::Stage::Paid) {
         return;
     }
+    mission.stage = BaseMission::Stage::Credited;
+    Player& player = c_.mainModel->player;
+    player.missions.finishMission(mission.baseId);
+    player.addExp(mission.entry.reward);
+    player.statistics.incrementIntValue(PlayerStatsTypes::MISSION_DONE_TOTAL, 1);
+    player.statistics.incrementIntValue(PlayerStatsTypes::MISSION_EXP_TOTAL, mission.entry.reward);
+    gsc_.achievements->update(AchievementTypes::COMPLETE_X_MISSIONS);
+}
+
+void Missions::processFinishedMission(BaseMission& mission) {
+    if (mission.stage == BaseMission::Stage::Paid) {
+        return;
+    }
+    credit(mission);
+    mission.stage = BaseMission::Stage::Paid;
     const std::shared_ptr<BaseMission> held = mission.shared_from_this();
     std::erase(active, held);
-    const bool credited = std::exchange(mission.credited, true);
     const auto unpaidEnd = finishedMissions.begin() + missionToProcess;
     if (const auto listed = std::find(finishedMissions.begin(), unpaidEnd, held);
         listed != unpaidEnd) {
         // Behind any that completed while this one was on show.
         std::rotate(listed, listed + 1, unpaidEnd);
         --missionToProcess;
-        if (!credited) {
-            recordFinished(mission);
+    }
+}
+
+int Missions::rewardsStillToShow() const {
+    int reward = 0;
+    for (int i = 0; i < missionToProcess; ++i) {
+        if (finishedMissions[i]->stage == BaseMission::Stage::Credited) {
+            reward = saturatedSum(reward, finishedMissions[i]->entry.reward);
         }
     }
-    if (std::exchange(mission.arriving, false)) {
-        c_.mainModel->player.showArrivedExp(mission.entry.reward);
-    } else if (!credited) {
-        payReward(mission, false);
-    }
-}
-
-void Missions::payReward(const BaseMission& mission, bool arriving) {
-    Player& player = c_.mainModel->player;
-    if (arriving) {
-        player.addArrivingExp(mission.entry.reward);
-    } else {
-        player.addExp(mission.entry.reward);
-    }
-    player.statistics.incrementIntValue(PlayerStatsTypes::MISSION_EXP_TOTAL, mission.entry.reward);
-}
-
-void Missions::recordFinished(const BaseMission& mission) {
-    Player& player = c_.mainModel->player;
-    player.missions.finishMission(mission.baseId);
-    player.statistics.incrementIntValue(PlayerStatsTypes::MISSION_DONE_TOTAL, 1);
-    gsc_.achievements->update(AchievementTypes::COMPLETE_X_MISSIONS);
+    return reward;
 }
 
 std::shared_ptr<BaseMission> Missions::firstPaidMission() const {

@@ -21,17 +21,19 @@ public:
     /// Ends the run for the missions whose progress does not carry over.
     void clearActiveMissions();
 
-    /// Does nothing for a mission that is listed already.
+    /// Does nothing for a mission that is listed already, or paid.
     void addMissionToFinished(const std::shared_ptr<BaseMission>& mission);
-    /// Credits the rewards still owed for `finishedMissions` at once, each once; their window shows
+    /// Makes the rewards of the completed missions the player's, each once. Their window shows
     /// them arriving later.
     void creditFinishedMissions();
-    /// Frees the mission's slot and pays its reward, once: it credits one that is still owed, and
-    /// shows one that was credited as arrived.
+    /// Frees the mission's slot and counts its reward as shown arriving; one that was not credited
+    /// yet is credited now. Nothing for a mission that is paid.
     void processFinishedMission(BaseMission& mission);
+    /// The experience that is the player's and that no window has shown arriving yet.
+    int rewardsStillToShow() const;
     /// The earliest of `finishedMissions` that has been paid, or null.
     std::shared_ptr<BaseMission> firstPaidMission() const;
-    // These take missions off `finishedMissions`, but never one whose reward is still owed.
+    // These take missions off `finishedMissions`, but never one whose reward is still to show.
     void dismissFirstPaidMission();
     void dismissPaidMissions();
     /// Fills the free slots. The list of what it put there is valid until the next call.
@@ -54,8 +56,7 @@ private:
     void restoreActiveMissions();
     void fillFreeSlots();
     bool hasFreeSlot() const;
-    void recordFinished(const BaseMission& mission);
-    void payReward(const BaseMission& mission, bool arriving);
+    void credit(BaseMission& mission);
 
     Context& c_;
     EngineContext& ec_;

@@ -204,7 +204,7 @@ TEST_F(GameResults, NextPaysOnceHoweverOftenItIsTappedAndALevelUpComesBeforeTheR
         driver().tap(next);
     }
     waitFor("1250");
-    EXPECT_EQ(player().getCoins(), 1000);
+    EXPECT_EQ(player().getCoins(), 1250) << "credited when the run ended";
     waitFor("YOUR REWARD");
     EXPECT_EQ(player().getCoins(), 1250);
     EXPECT_EQ(player().exp, 16);

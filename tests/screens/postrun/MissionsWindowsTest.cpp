@@ -24,7 +24,10 @@ protected:
         completeMissions(count);
         giveUpRun();
     }
-    int expGained() { return player().shownExp() - expBefore_; }
+    /// As the windows after the run show it.
+    int expGained() { return c().windowsManager->receipt.exp() - expBefore_; }
+    /// As the player has it.
+    int expOwned() { return player().exp - expBefore_; }
     bool barIsUp() { return c().windowsManager->commonComponents->experienceBar->visible(); }
 
     /// When each moment first came, in ms of the host's clock, frame by frame until all have.
@@ -269,7 +272,7 @@ TEST_F(MissionsAfterRun, OneDoneBehindItsWindowIsPaidOnceAndHoldsBackNoLaterRun)
     completeMissions(1);
     tapPicture(UiTexturesEnum::PLAY_IMG);
     waitFor("TAP TO PLAY");
-    EXPECT_EQ(expGained(), 4);
+    EXPECT_EQ(expOwned(), 4);
 
     startRun();
     advance(500);
@@ -281,8 +284,8 @@ TEST_F(MissionsAfterRun, OneDoneBehindItsWindowIsPaidOnceAndHoldsBackNoLaterRun)
     EXPECT_EQ(expGained(), 4) << "the run's stars before the results";
     tapPicture(UiTexturesEnum::PLAY_IMG);
     waitFor("TAP TO PLAY");
-    EXPECT_EQ(expGained(), 4 + 3);
-    EXPECT_EQ(player().exp, player().shownExp());
+    EXPECT_EQ(expOwned(), 4 + 3);
+    EXPECT_EQ(c().windowsManager->receipt.exp(), player().exp);
 }
 
 TEST_F(MissionsAfterRun, WithTooFewLeftToHandOutTheChainGoesOnByItself) {
@@ -299,7 +302,7 @@ TEST_F(MissionsAfterRun, WithTooFewLeftToHandOutTheChainGoesOnByItself) {
 TEST_F(MissionsAfterRun, ThePauseListsTheActiveMissionsTicksTheDoneAndHidesAnEmptySlot) {
     useMissions({4, 5});
     beginRun();
-    missions().active.at(1)->done = true;
+    missions().active.at(1)->stage = BaseMission::Stage::Completed;
     tapPicture(UiTexturesEnum::PAUSE_BTN_IMG);
     advance(500);
     PauseWindow& pause = *nodesOfType<PauseWindow>(driver().stage()).at(0);

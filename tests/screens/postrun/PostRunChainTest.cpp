@@ -1,4 +1,6 @@
 #include "screens/postrun/PostRunTest.h"
+#include "support/Scene.h"
+#include "ui/buttons/AddCoinsWidget.h"
 
 namespace qv {
 namespace {
@@ -34,6 +36,21 @@ protected:
         return rewards;
     }
 
+    /// What every coin balance on the screen reads.
+    std::vector<std::string> balancesShown() {
+        std::vector<std::string> shown;
+        for (AddCoinsWidget* widget : nodesOfType<AddCoinsWidget>(driver().stage())) {
+            std::ranges::copy(shownTexts(*widget), std::back_inserter(shown));
+        }
+        return shown;
+    }
+
+    void expectBalancesShown(int coins) {
+        const std::vector<std::string> shown = balancesShown();
+        EXPECT_THAT(shown, testing::Not(testing::IsEmpty()));
+        EXPECT_THAT(shown, testing::Each(std::to_string(coins)));
+    }
+
     int reached_ = LEVEL;
 };
 
@@ -51,14 +68,19 @@ TEST_P(PostRunChain, ShowsEachWindowInTurnAndPaysEverythingOnce) {
     const int runExp = stats().exp;
     giveUpRun();
 
+    const RunReceipt& receipt = c().windowsManager->receipt;
+    EXPECT_EQ(player().getCoins(), coins) << "credited when the run ended";
+    EXPECT_EQ(receipt.coins(), BALANCE);
     if (eggs) {
         expectWindow("WHAT'S IN THE EGG?");
         tapText("SELL FOR 20");
-        EXPECT_EQ(player().getCoins(), BALANCE + 20);
+        EXPECT_EQ(player().getCoins(), coins + 20);
+        EXPECT_EQ(receipt.coins(), BALANCE + 20);
         tapText("BREAK");
         waitFor("15 COINS");
-        EXPECT_EQ(player().getCoins(), BALANCE + 20);
         coins += 20 + 15;
+        EXPECT_EQ(player().getCoins(), coins);
+        EXPECT_EQ(receipt.coins(), BALANCE + 20) << "the egg's coins come with the run's";
     }
     if (missionsDone) {
         expectWindow("MISSION COMPLETED");
@@ -72,6 +94,12 @@ TEST_P(PostRunChain, ShowsEachWindowInTurnAndPaysEverythingOnce) {
     exp += runExp;
     coins += celebrateLevelsUpTo(exp);
     waitFor("TAP TO PLAY");
+    EXPECT_EQ(player().getCoins(), coins);
+    expectBalancesShown(coins);
+    tapPicture(UiTexturesEnum::PLUS_ICON_IMG_GREEN);
+    waitFor("STORE");
+    advance(500);
+    expectBalancesShown(coins);
 
     EXPECT_EQ(gameOvers, 1 + (eggs ? 1 : 0) + (missionsDone ? 2 : 0));
     boot();

@@ -61,7 +61,7 @@ protected:
 
     void completeMissions(int count) {
         for (int slot = 0; slot < count; ++slot) {
-            missions().active.at(slot)->done = true;
+            missions().active.at(slot)->stage = BaseMission::Stage::Completed;
             missions().addMissionToFinished(missions().active.at(slot));
         }
     }

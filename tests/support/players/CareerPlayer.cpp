@@ -71,7 +71,7 @@ bool CareerPlayer::isAtMainWindow() {
 std::vector<const MissionEntry*> CareerPlayer::openMissions() const {
     std::vector<const MissionEntry*> open;
     for (const auto& mission : rig_.gsc().missions->active) {
-        if (mission && !mission->done) {
+        if (mission && !mission->done()) {
             open.push_back(&mission->entry);
         }
     }
