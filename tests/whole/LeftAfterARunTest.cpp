@@ -1,5 +1,7 @@
+#include "app/content/ContentPowerUps.h"
 #include "screens/postrun/PostRunTest.h"
 #include "support/Folders.h"
+#include "ui/ItemPictures.h"
 
 #include <fmt/core.h>
 
@@ -253,6 +255,84 @@ TEST_F(LeftAtRandom, AnyMomentOfTheWindowsLosesNothingAndPaysNothingTwice) {
         playAnEmptyRun();
         EXPECT_EQ(holdings(), earned(0, EGGS, 2));
     }
+}
+
+/// For the player a run ends when the hero is caught, though a second chance may still be bought.
+class LeftDuringTheOffer : public LeftAfterARun {
+protected:
+    void catchTheHero() {
+        gsc().hero->possibleGameOverByNpc();
+        waitFor("PLAY ON?");
+    }
+    int coinsCollected() {
+        return player().statistics.getIntValue(PlayerStatsTypes::COINS_COLL_TOTAL);
+    }
+};
+
+TEST_F(LeftDuringTheOffer, ClosingTheGameLetsTheOfferLapseAndCreditsTheRunOnce) {
+    for (const Way way : {Way::ExitEvent, Way::BackKey}) {
+        SCOPED_TRACE(nameOf(way));
+        // The egg gives a tornado, which must be unlocked.
+        boot(veteran(START_LEVEL, BALANCE, R"({"player": {"powerUpLevels": {"7": 1}}})"));
+        const int collected = coinsCollected();
+        const int runs = player().statistics.getIntValue(PlayerStatsTypes::RUNS_TOTAL);
+        beginAnyRun();
+        stats().coins = 13;
+        stats().eggs = stats().eggsCollected = 1;
+        catchTheHero();
+        if (way == Way::BackKey) {
+            driver().back();
+            EXPECT_TRUE(shows("PLAY ON?")) << "Back is not for the board";
+            driver().runtime().exit();
+            boot();
+        } else {
+            leave(way);
+        }
+        EXPECT_EQ(player().getCoins(), BALANCE + 13);
+        EXPECT_EQ(coinsCollected(), collected + 13);
+        EXPECT_EQ(player().statistics.getIntValue(PlayerStatsTypes::RUNS_TOTAL), runs + 1);
+        EXPECT_EQ(player().goldenEggs, 1);
+
+        playAnEmptyRun();
+        EXPECT_EQ(player().getCoins(), BALANCE + 13) << "paid again";
+        EXPECT_EQ(player().goldenEggs, 0);
+    }
+}
+
+/// A run left in play keeps what was the player's as it happened, but none of the coins and eggs it
+/// found: they would have become the player's at its end.
+TEST_F(LeftDuringTheOffer, ARunLeftInPlayKeepsTheEggsItBroughtAndSellsThemAfterTheNext) {
+    boot(veteran(START_LEVEL, BALANCE, R"({"player": {"goldenEggs": 2}})"));
+    beginAnyRun();
+    ASSERT_EQ(stats().eggs, 2);
+    stats().coins = 40;
+    stats().eggs += 1;
+    stats().eggsCollected = 1;
+    leave(Way::ExitEvent);
+    EXPECT_EQ(player().goldenEggs, 2);
+    EXPECT_EQ(player().getCoins(), BALANCE);
+
+    beginAnyRun();
+    giveUpRun();
+    for (int egg = 1; egg <= 2; ++egg) {
+        tapText("SELL FOR 20");
+        advance(400);
+        EXPECT_EQ(player().getCoins(), BALANCE + 20 * egg) << "an egg brought from before";
+    }
+    waitFor("GAME RESULTS");
+}
+
+TEST_F(LeftDuringTheOffer, ASecondChanceIsOnDiskTheMomentItIsBought) {
+    const int balance = 600;
+    boot(veteran(START_LEVEL, balance));
+    const int price = c().cnt->cntPowerUp->entries.at(extraLifeId(c())).cost.at(0);
+    beginAnyRun();
+    catchTheHero();
+    tapText(std::to_string(price));
+    advance(500);
+    ASSERT_FALSE(shows("PLAY ON?"));
+    leave(Way::NoWarning);
+    EXPECT_EQ(player().getCoins(), balance - price);
 }
 
 } // namespace

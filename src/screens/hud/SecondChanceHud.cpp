@@ -98,6 +98,8 @@ void SecondChanceHud::useExtraLife() {
     PowerUpCollection& powerUps = *ec_.gameState->gsc.powerUp;
     powerUps.addPowerUp(powerUpId_);
     powerUps.usePowerUp(powerUpId_);
+    // A purchase, like any other.
+    c.mainModel->saveManager.saveData();
 }
 
 void SecondChanceHud::hideLife() {

@@ -7,6 +7,21 @@ namespace {
 
 using testing::Bool;
 
+/// What every coin balance on the screen reads.
+std::vector<std::string> balancesShown(Node& stage) {
+    std::vector<std::string> shown;
+    for (AddCoinsWidget* widget : nodesOfType<AddCoinsWidget>(stage)) {
+        std::ranges::copy(shownTexts(*widget), std::back_inserter(shown));
+    }
+    return shown;
+}
+
+MATCHER_P(AllRead, coins, "") {
+    return !arg.empty() && std::ranges::all_of(arg, [this](const std::string& text) {
+        return text == std::to_string(coins);
+    });
+}
+
 /// Eggs, completed missions, a player one point short of a level, and a level's worth of stars.
 using RunHaul = std::tuple<bool, bool, bool, bool>;
 
@@ -34,21 +49,6 @@ protected:
             rewards += level(reached_ + 1).coinReward;
         }
         return rewards;
-    }
-
-    /// What every coin balance on the screen reads.
-    std::vector<std::string> balancesShown() {
-        std::vector<std::string> shown;
-        for (AddCoinsWidget* widget : nodesOfType<AddCoinsWidget>(driver().stage())) {
-            std::ranges::copy(shownTexts(*widget), std::back_inserter(shown));
-        }
-        return shown;
-    }
-
-    void expectBalancesShown(int coins) {
-        const std::vector<std::string> shown = balancesShown();
-        EXPECT_THAT(shown, testing::Not(testing::IsEmpty()));
-        EXPECT_THAT(shown, testing::Each(std::to_string(coins)));
     }
 
     int reached_ = LEVEL;
@@ -95,11 +95,11 @@ TEST_P(PostRunChain, ShowsEachWindowInTurnAndPaysEverythingOnce) {
     coins += celebrateLevelsUpTo(exp);
     waitFor("TAP TO PLAY");
     EXPECT_EQ(player().getCoins(), coins);
-    expectBalancesShown(coins);
+    EXPECT_THAT(balancesShown(driver().stage()), AllRead(coins));
     tapPicture(UiTexturesEnum::PLUS_ICON_IMG_GREEN);
     waitFor("STORE");
     advance(500);
-    expectBalancesShown(coins);
+    EXPECT_THAT(balancesShown(driver().stage()), AllRead(coins));
 
     EXPECT_EQ(gameOvers, 1 + (eggs ? 1 : 0) + (missionsDone ? 2 : 0));
     boot();
@@ -109,6 +109,23 @@ TEST_P(PostRunChain, ShowsEachWindowInTurnAndPaysEverythingOnce) {
     EXPECT_EQ(player().missions.completedNum, missionsDone ? 2 : 0);
     EXPECT_EQ(missions().active.size(), 3);
     EXPECT_EQ(player().statistics.getIntValue(PlayerStatsTypes::EGGS_BROKEN), eggs ? 1 : 0);
+}
+
+class TopOfTheRange : public PostRunTest {};
+
+TEST_F(TopOfTheRange, ARunThatFillsThePurseShowsItFull) {
+    constexpr int NEARLY_FULL = std::numeric_limits<int>::max() - 47;
+    boot(veteran(LEVEL, NEARLY_FULL));
+    startRun();
+    advance(500);
+    stats().coins = 100;
+    tapPicture(UiTexturesEnum::PAUSE_BTN_IMG);
+    tapPicture(UiTexturesEnum::RELOAD_IMG);
+    waitFor("GAME RESULTS");
+    tapPicture(UiTexturesEnum::PLAY_IMG);
+    waitFor("TAP TO PLAY");
+    EXPECT_EQ(player().getCoins(), std::numeric_limits<int>::max());
+    EXPECT_THAT(balancesShown(driver().stage()), AllRead(std::numeric_limits<int>::max()));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryHaul, PostRunChain, testing::Combine(Bool(), Bool(), Bool(), Bool()));
