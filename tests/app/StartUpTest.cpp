@@ -28,6 +28,7 @@ namespace {
 using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -131,6 +132,31 @@ TEST_F(StartUp, BadContentIsNamedAndStopsTheChainBeforeTheSplash) {
         EXPECT_EQ(c().i18n, nullptr);
         EXPECT_THAT(takeErrors(), ElementsAre(AllOf(StartsWith("Can't parse an JSON file:"),
                                                     HasSubstr("tip.json"), HasSubstr(complaint))));
+    }
+}
+
+// Sound JSON, but without the list that the reader takes its entries from.
+TEST_F(StartUp, AContentFileWithoutItsListIsNamedWithItsPath) {
+    std::string deep;
+    for (int level = 0; level < 50'000; ++level) {
+        deep += R"({"a": )";
+    }
+    deep += "1" + std::string(50'000, '}');
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"missions.json", deep},
+        {"customizations.json", deep},
+        {"obstacles.json", deep},
+        {"worldElements.json", deep},
+        {"worldPhases.json", R"({"settings": {"defaultPhase": "normal"}})"}};
+    for (const auto& [file, text] : cases) {
+        const std::string path = host.files.applicationPath("content/" + file);
+        const std::string shipped = host.files.read(path);
+        host.files.overlay("content/" + file, text);
+        launch();
+        driver().tolerateErrors = true;
+        advance(500);
+        EXPECT_THAT(takeErrors(), Contains(AllOf(HasSubstr("has no"), EndsWith(" " + path))));
+        host.files.overlay("content/" + file, shipped);
     }
 }
 
