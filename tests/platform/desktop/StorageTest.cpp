@@ -103,6 +103,18 @@ TEST_F(Disk, ALinkAtTheTemporaryNameIsNeverFollowed) {
     EXPECT_FALSE(std::filesystem::exists(files.storagePath("nothing")));
 }
 
+TEST_F(Disk, NothingAtTheTemporaryNameStopsASave) {
+    const std::string save = files.storagePath("save");
+    std::filesystem::create_directories(save + ".tmp/inside");
+    for (const std::string bytes : {"first", "second"}) {
+        files.replace(save, bytes);
+        EXPECT_EQ(files.read(save), bytes);
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(save + ".tmp/inside")) << "what is not ours stays";
+    EXPECT_THAT(files.list(folder),
+                testing::ElementsAre(FieldsAre("save", false), FieldsAre("save.tmp", true)));
+}
+
 Cipher::Block blockOf(const std::string& hex) {
     Cipher::Block block{};
     for (std::size_t i = 0; i < block.size(); ++i) {
