@@ -1,6 +1,7 @@
 #include "platform/PlatformFixtures.h"
 #include "platform/desktop/DiskFiles.h"
 #include "platform/desktop/OpenSslCipher.h"
+#include "platform/desktop/StorageLock.h"
 #include "support/ScratchFolder.h"
 
 #include <sys/resource.h>
@@ -113,6 +114,18 @@ TEST_F(Disk, NothingAtTheTemporaryNameStopsASave) {
     EXPECT_TRUE(std::filesystem::is_directory(save + ".tmp/inside")) << "what is not ours stays";
     EXPECT_THAT(files.list(folder),
                 testing::ElementsAre(FieldsAre("save", false), FieldsAre("save.tmp", true)));
+}
+
+TEST(StorageLocks, ASecondHolderOfAFolderIsRefusedUntilTheFirstLetsGo) {
+    const ScratchFolder scratch;
+    std::optional<StorageLock> first(std::in_place, scratch.path);
+    EXPECT_THAT([&] { const StorageLock second(scratch.path); },
+                testing::ThrowsMessage<StorageLock::AlreadyHeld>(
+                    testing::HasSubstr("already running, with its saves in " + scratch.path)));
+    first.reset();
+    const StorageLock again(scratch.path);
+    // Without a folder there is nothing to share, and the game still runs.
+    const StorageLock nowhere("/dev/null");
 }
 
 Cipher::Block blockOf(const std::string& hex) {
