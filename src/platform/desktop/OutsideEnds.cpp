@@ -32,9 +32,9 @@ volatile std::sig_atomic_t hungUp = 0;
 std::atomic<bool> displayLost = false;
 std::atomic<bool> displayLossTold = false;
 std::atomic<UnlockDisplay> unlockDisplay = nullptr;
+std::atomic<std::thread::id> gameThread;
 // Only ever touched on the game's thread.
 Runtime* watched = nullptr;
-thread_local bool onGameThread = false;
 DisplayLostHandler previousDisplayLost = nullptr;
 struct sigaction previousHangUp {};
 
@@ -84,7 +84,7 @@ int OutsideEnds::onDisplayLost(void* display) {
     if (!displayLossTold.exchange(true)) {
         std::fputs("The connection to the display was lost\n", stderr);
     }
-    if (onGameThread) {
+    if (std::this_thread::get_id() == gameThread.load()) {
         endAfterExitSave();
     }
     if (const UnlockDisplay unlock = unlockDisplay; unlock != nullptr && display != nullptr) {
@@ -98,7 +98,7 @@ int OutsideEnds::onDisplayLost(void* display) {
 
 OutsideEnds::OutsideEnds(Runtime& runtime) {
     watched = &runtime;
-    onGameThread = true;
+    gameThread = std::this_thread::get_id();
     hungUp = 0;
     struct sigaction hangUp {};
     hangUp.sa_handler = onHangUp;
@@ -117,7 +117,7 @@ OutsideEnds::~OutsideEnds() {
     }
     sigaction(SIGHUP, &previousHangUp, nullptr);
     watched = nullptr;
-    onGameThread = false;
+    gameThread = std::thread::id();
 }
 
 void OutsideEnds::serve() {
