@@ -17,8 +17,11 @@
 #include "screens/home/MainWindow.h"
 #include "support/ContentPatch.h"
 #include "support/GameTest.h"
+#include "support/JsonPatch.h"
 #include "ui/ClippableImage.h"
 #include "ui/UiTexturesEnum.h"
+
+#include <nlohmann/json.hpp>
 
 #include <typeinfo>
 
@@ -28,6 +31,7 @@ namespace {
 using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -132,6 +136,46 @@ TEST_F(StartUp, BadContentIsNamedAndStopsTheChainBeforeTheSplash) {
         EXPECT_THAT(takeErrors(), ElementsAre(AllOf(StartsWith("Can't parse an JSON file:"),
                                                     HasSubstr("tip.json"), HasSubstr(complaint))));
     }
+}
+
+/// {"a": {"a": ... 1}}, with `levels` objects.
+std::string nested(int levels) {
+    std::string text;
+    for (int level = 0; level < levels; ++level) {
+        text += R"({"a": )";
+    }
+    return text + "1" + std::string(levels, '}');
+}
+
+// Sound JSON, but without the list that the reader takes its entries from.
+TEST_F(StartUp, AContentFileWithoutItsListIsNamedWithItsPath) {
+    const std::string deep = nested(50'000);
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"missions.json", deep},
+        {"customizations.json", deep},
+        {"obstacles.json", deep},
+        {"worldElements.json", deep},
+        {"worldPhases.json", R"({"settings": {"defaultPhase": "normal"}})"}};
+    for (const auto& [file, text] : cases) {
+        const std::string path = host.files.applicationPath("content/" + file);
+        const std::string shipped = host.files.read(path);
+        host.files.overlay("content/" + file, text);
+        launch();
+        driver().tolerateErrors = true;
+        advance(500);
+        EXPECT_THAT(takeErrors(), Contains(AllOf(HasSubstr("has no"), EndsWith(" " + path))));
+        host.files.overlay("content/" + file, shipped);
+    }
+}
+
+// What the scripts and tests merge over content would otherwise overflow the stack.
+TEST_F(StartUp, TheToolsRefuseAContentPatchThatNestsTooDeep) {
+    EXPECT_THROW(patchContent(host, "missions.json", nested(50'000)), std::runtime_error);
+    EXPECT_THROW(patchContent(host, "missions.json", nested(MOST_LEVELS + 1)), std::runtime_error);
+    patchContent(host, "missions.json", nested(MOST_LEVELS));
+    const auto patched =
+        nlohmann::json::parse(host.files.read(host.files.applicationPath("content/missions.json")));
+    EXPECT_TRUE(patched.contains("a") && patched.contains("missions"));
 }
 
 TEST_F(StartUp, WithoutTheFirstContentFileNoOtherIsRequested) {

@@ -1,6 +1,7 @@
 #include "support/ContentPatch.h"
 
 #include "support/HeadlessHost.h"
+#include "support/JsonPatch.h"
 
 #include <nlohmann/json.hpp>
 
@@ -36,9 +37,7 @@ void chainBlocks(HeadlessHost& host, const std::vector<int>& route) {
 } // namespace
 
 void patchContent(HeadlessHost& host, std::string_view file, std::string_view patch) {
-    editContent(host, file, [patch](nlohmann::json& content) {
-        content.merge_patch(nlohmann::json::parse(patch));
-    });
+    editContent(host, file, [patch](nlohmann::json& content) { mergePatch(content, patch); });
 }
 
 void patchEntry(HeadlessHost& host, std::string_view file, std::string_view list,
@@ -46,7 +45,7 @@ void patchEntry(HeadlessHost& host, std::string_view file, std::string_view list
     editContent(host, file, [&](nlohmann::json& content) {
         for (auto& entry : content.at(std::string(list))) {
             if (entry.is_object() && entry.value("id", "") == id) {
-                entry.merge_patch(nlohmann::json::parse(patch));
+                mergePatch(entry, patch);
             }
         }
     });

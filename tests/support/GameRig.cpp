@@ -8,6 +8,7 @@
 #include "progress/MainModel.h"
 #include "run/GameState.h"
 #include "support/Folders.h"
+#include "support/JsonPatch.h"
 #include "ui/UiTexturesEnum.h"
 
 #include <nlohmann/json.hpp>
@@ -53,7 +54,7 @@ std::string GameRig::veteran(int level, int coins, std::string_view more) {
     save["player"]["level"] = level;
     save["player"]["exp"] = levels.at(std::to_string(level)).at("reqExp");
     save["player"]["coins"] = coins;
-    save.merge_patch(nlohmann::json::parse(more));
+    mergePatch(save, more);
     return save.dump();
 }
 

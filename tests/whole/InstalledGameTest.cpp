@@ -81,14 +81,17 @@ protected:
         retryButton = landmark(UiTexturesEnum::RELOAD_IMG);
     }
 
-    void start() {
+    void start() { game.emplace(command("errors")); }
+
+    /// Starts the game with what it writes to its standard error going to `errors`.
+    std::string command(const std::string& errors) const {
         // D-Bus and the display's drivers leak a little as they unload. The game's own leaks show
         // in the headless tests.
-        game.emplace(fmt::format("cd / && exec env -u WAYLAND_DISPLAY DISPLAY={0} "
-                                 "XDG_DATA_HOME='{1}/data' ALSOFT_DRIVERS=null "
-                                 "ASAN_OPTIONS=detect_leaks=0 "
-                                 "'{1}/moved/bin/quorvel' 2>>'{1}/errors'",
-                                 display.name(), scratch.path));
+        return fmt::format("cd / && exec env -u WAYLAND_DISPLAY DISPLAY={0} "
+                           "XDG_DATA_HOME='{1}/data' ALSOFT_DRIVERS=null "
+                           "ASAN_OPTIONS=detect_leaks=0 "
+                           "'{1}/moved/bin/quorvel' 2>>'{1}/{2}'",
+                           display.name(), scratch.path, errors);
     }
 
     void waitToSee(const Landmark& mark) {
@@ -215,6 +218,36 @@ TEST_F(InstalledGame, KeepsARunLeftAtItsResultsBySignalOrKill) {
                   stat(after, PlayerStatsTypes::COINS_COLL_TOTAL) -
                       stat(before, PlayerStatsTypes::COINS_COLL_TOTAL));
     }
+    EXPECT_EQ(errorStream(), "");
+}
+
+// Two copies on one save would each save over the other's runs.
+TEST_F(InstalledGame, ASecondCopyOnTheSameSaveSaysTheGameIsRunningAndStops) {
+    ASSERT_NO_FATAL_FAILURE(install());
+    rehearse();
+    startAndTapToPlay();
+    const auto stored = [&] {
+        std::string state;
+        for (const FolderEntry& entry : disk.list(disk.storagePath(""))) {
+            state += entry.name + "\n";
+        }
+        return state + disk.read(savePath);
+    };
+    const std::string before = stored();
+
+    ChildProcess second(command("second-errors"));
+    const std::optional<int> status = second.waitForEnd();
+    ASSERT_TRUE(status && WIFEXITED(*status));
+    EXPECT_EQ(WEXITSTATUS(*status), EXIT_FAILURE);
+    EXPECT_EQ(disk.read(scratch.path + "/second-errors"),
+              "quorvel: the game is already running, with its saves in " + disk.storagePath("") +
+                  "\n");
+    EXPECT_EQ(stored(), before);
+
+    // The first copy played on, and its run is kept.
+    game->signal(SIGTERM);
+    EXPECT_EQ(game->waitForEnd(), 0);
+    EXPECT_EQ(savedPlayer()["stats"][PlayerStatsTypes::RUNS_TOTAL], 1);
     EXPECT_EQ(errorStream(), "");
 }
 

@@ -27,6 +27,9 @@ void ContentCustomization::onLoaded(const Json& root) {
         readEntries<CustomizationEntry>(
             root["customizations"], "ContentCustomization",
             [this](CustomizationEntry entry) { customizations.push_back(std::move(entry)); });
+    } else {
+        // The shop would offer nothing to wear.
+        Console::logError("ContentCustomization", "Json has no customizations property!", filePath);
     }
     for (const CustomizationEntry& entry : customizations) {
         if (!objsByAssetName.emplace(entry.asset, &entry).second) {

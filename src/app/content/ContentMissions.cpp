@@ -13,6 +13,8 @@ const MissionEntry* ContentMissions::getById(int id) const {
 void ContentMissions::onLoaded(const Json& root) {
     root.readIfPresent("maxActiveMissionsAtTime", maxActiveMissionsAtTime);
     if (!root.has("missions")) {
+        // The game would run without a single mission.
+        Console::logError("ContentMissions", "Json has no missions property!", filePath);
         return;
     }
     readEntries<MissionEntry>(root["missions"], "ContentMissions", [this](MissionEntry entry) {

@@ -58,7 +58,7 @@ void ContentObstacles::createActions() {
 
 void ContentObstacles::onLoaded(const Json& root) {
     if (!root.has("obstacles")) {
-        Console::logError("Obstacles Json has no obstacles property!");
+        Console::logError("Obstacles Json has no obstacles property!", filePath);
     }
     obstacles_ = indexObstacleList<ObstacleEntry>(root, "obstacles");
     createActions<ObstacleActionBlock, ObstacleActionBranch, ObstacleActionFire, ObstacleActionMud,

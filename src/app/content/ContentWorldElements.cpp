@@ -12,7 +12,8 @@ WorldElementEntry* ContentWorldElements::getObjectById(std::string_view id) {
 
 void ContentWorldElements::onLoaded(const Json& root) {
     if (!root.has("elements")) {
-        Console::logError("ContentWorldElements", "WorldElements Json has no elements property!");
+        Console::logError("ContentWorldElements", "WorldElements Json has no elements property!",
+                          filePath);
         return;
     }
     readEntries<WorldElementEntry>(

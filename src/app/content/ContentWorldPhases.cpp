@@ -8,6 +8,7 @@ namespace qv {
 void ContentWorldPhases::onLoaded(const Json& root) {
     root["settings"].read("defaultPhase", settings.defaultPhase);
     if (!root.has("phases")) {
+        Console::logError("ContentWorldPhases", "Json has no phases property!", filePath);
         return;
     }
     std::vector<Json> accepted;

@@ -68,7 +68,8 @@ void sleepUntilNeeded(const Runtime& runtime, const FramePacer& pacer) {
 } // namespace
 
 DesktopHost::DesktopHost(const DesktopSettings& settings)
-    : random_(std::random_device()()),
+    : storageLock_(DiskFiles::installed(settings.maker, settings.application).storagePath("")),
+      random_(std::random_device()()),
       window_(settings.title, settings.windowSize, GlWindow::Place::OnDisplay), renderer_(window_),
       files_(DiskFiles::installed(settings.maker, settings.application)),
       pictures_(PICTURE_THREADS), audio_(OpenAlAudio::Output::Speakers, SOUND_THREADS) {

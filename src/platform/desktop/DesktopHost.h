@@ -4,6 +4,7 @@
 #include "platform/desktop/DiskFiles.h"
 #include "platform/desktop/OpenSslCipher.h"
 #include "platform/desktop/SeededRandom.h"
+#include "platform/desktop/StorageLock.h"
 #include "platform/desktop/SystemClock.h"
 #include "platform/desktop/audio/OpenAlAudio.h"
 #include "platform/desktop/video/GlRenderer.h"
@@ -29,7 +30,9 @@ struct DesktopSettings {
 /// A Linux desktop as a host: a window, the sound card, the disk, and the loop that serves them.
 class DesktopHost final {
 public:
-    /// Throws `std::runtime_error` when there is no window or no OpenGL to be had.
+    /// Throws `std::runtime_error` when there is no window or no OpenGL to be had, and
+    /// `StorageLock::AlreadyHeld`, before anything is read or shown, when another copy of the
+    /// game uses the same private storage.
     explicit DesktopHost(const DesktopSettings& settings);
 
     Host host();
@@ -45,6 +48,8 @@ private:
     void setIcon(const std::string& path);
     void matchVsyncToDisplay();
 
+    // First of all, so that a second copy stops before it reads or writes anything.
+    StorageLock storageLock_;
     SystemClock clock_;
     SeededRandom random_;
     GlWindow window_;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -66,7 +67,12 @@ DiskFiles DiskFiles::installed(const std::string& maker, const std::string& appl
 }
 
 DiskFiles::DiskFiles(std::string applicationFolder, std::string storageFolder)
-    : applicationFolder_(std::move(applicationFolder)), storageFolder_(std::move(storageFolder)) {}
+    : applicationFolder_(std::move(applicationFolder)), storageFolder_(std::move(storageFolder)) {
+    // A write beyond the limit of a file's size would end the process, with the run unsaved and
+    // the temporary file left behind. Ignored, the signal leaves the write failing as on a full
+    // disk.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 std::string DiskFiles::applicationPath(std::string_view relative) const {
     return fs::path(applicationFolder_) / fs::path(relative).relative_path();

@@ -76,9 +76,7 @@ public:
 
     /// Gives the file new bytes so that a failure or a crash at any step leaves the old ones.
     void replace(const std::string& path, std::string_view bytes) {
-        const std::string temporary = path + ".tmp";
-        // Whatever is there is left from a crash, or was put there to have us write elsewhere.
-        remove(temporary);
+        const std::string temporary = clearTemporary(path);
         try {
             writeNew(temporary, bytes);
             sync(temporary);
@@ -102,6 +100,27 @@ public:
     }
 
 private:
+    /// Frees a temporary name beside `path` and returns it. Whatever is there is left from a
+    /// crash, or was put there to have us write elsewhere. What cannot be removed, such as a
+    /// folder, is left alone, and the next name is tried.
+    std::string clearTemporary(const std::string& path) {
+        constexpr int MOST_NAMES = 8;
+        for (int number = 0;; ++number) {
+            std::string temporary = path + ".tmp";
+            if (number > 0) {
+                temporary += "-" + std::to_string(number);
+            }
+            try {
+                remove(temporary);
+                return temporary;
+            } catch (const FileError&) {
+                if (number + 1 == MOST_NAMES) {
+                    throw;
+                }
+            }
+        }
+    }
+
     void removeQuietly(const std::string& path) {
         try {
             remove(path);

@@ -16,7 +16,7 @@ namespace qv {
 
 void TutorialIntro::init() {
     cancelCallbacks();
-    phase_ = claimForBeginner("tutorialIntro") ? Phase::Waiting : Phase::Off;
+    phase_ = isDueForBeginner(NAME) ? Phase::Waiting : Phase::Off;
     if (isLaunched()) {
         // From the very start: the hero cannot flee yet, however slow its first metres are.
         gsc_.npcs->primaryNpc->waitTimeDuration = ENDLESS_WAIT;
@@ -28,6 +28,8 @@ void TutorialIntro::update() {
         return;
     }
     gsc_.hero->disableActions = true;
+    // Steps run only once the player has started the run.
+    claim(NAME);
     if (phase_ == Phase::Waiting && gsc_.gameState->stats.distance >= INTRO_METERS_OFFSET) {
         turnToWoman();
     }

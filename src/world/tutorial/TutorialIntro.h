@@ -21,6 +21,8 @@ public:
 private:
     enum class Phase { Off, Waiting, Turning, FirstHint, SecondHint };
 
+    /// Its name in the player's record.
+    static constexpr const char* NAME = "tutorialIntro";
     static constexpr int INTRO_METERS_OFFSET = 8;
     static constexpr Millis HINT_DELAY = 300;
     static constexpr Millis PLAY_DELAY = 500;

@@ -14,7 +14,7 @@ namespace qv {
 
 void TutorialPlay::init() {
     cancelCallbacks();
-    isLaunched_ = claimForBeginner("tutorialPlay");
+    isLaunched_ = isDueForBeginner(NAME);
     lesson_ = Lesson::Jump;
     secondModuleLaid_ = false;
     savedDistance_ = 0;
@@ -34,6 +34,8 @@ void TutorialPlay::update() {
     if (!isLaunched_) {
         return;
     }
+    // Steps run only once the player has started the run.
+    claim(NAME);
     checkLesson();
     if (savedDistance_ != 0) {
         gsc_.npcs->primaryNpc->x = gsc_.hero->x - savedDistance_;

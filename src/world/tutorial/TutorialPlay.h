@@ -25,6 +25,8 @@ public:
 private:
     enum class Lesson { Jump, HeldJump, Box };
 
+    /// Its name in the player's record.
+    static constexpr const char* NAME = "tutorialPlay";
     static constexpr int COINS_FOR_JUMP = 4;
     static constexpr int COINS_FOR_HELD_JUMP = 9;
     static constexpr Millis FINISHED_WINDOW_DELAY = 1000;

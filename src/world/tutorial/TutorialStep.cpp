@@ -13,8 +13,9 @@ bool TutorialStep::claim(std::string_view name) {
     return !shown.contains(name) && shown.emplace(name).second;
 }
 
-bool TutorialStep::claimForBeginner(std::string_view name) {
-    return c_.mainModel->player.levelId == 1 && claim(name);
+bool TutorialStep::isDueForBeginner(std::string_view name) const {
+    const Player& player = c_.mainModel->player;
+    return player.levelId == 1 && !player.tutorial.contains(name);
 }
 
 GameStateToWndMediator& TutorialStep::hud() const {

@@ -20,8 +20,10 @@ public:
 protected:
     /// Marks a step as shown in the player's record; false if it already was.
     bool claim(std::string_view name);
-    /// The same for a step of the guided run, which a player above level 1 no longer gets.
-    bool claimForBeginner(std::string_view name);
+    /// Whether a step of the guided run is still to come: a player above level 1 no longer gets
+    /// it. The step is claimed only once its run is played, not while the run is laid out behind
+    /// the main window, so that a player who leaves before the first tap is offered it again.
+    bool isDueForBeginner(std::string_view name) const;
     GameStateToWndMediator& hud() const;
 
     Context& c_;

@@ -1,6 +1,7 @@
 #include "platform/PlatformFixtures.h"
 #include "platform/desktop/DiskFiles.h"
 #include "platform/desktop/OpenSslCipher.h"
+#include "platform/desktop/StorageLock.h"
 #include "support/ScratchFolder.h"
 
 #include <sys/resource.h>
@@ -101,6 +102,30 @@ TEST_F(Disk, ALinkAtTheTemporaryNameIsNeverFollowed) {
     }
     EXPECT_EQ(files.read(elsewhere), "theirs");
     EXPECT_FALSE(std::filesystem::exists(files.storagePath("nothing")));
+}
+
+TEST_F(Disk, NothingAtTheTemporaryNameStopsASave) {
+    const std::string save = files.storagePath("save");
+    std::filesystem::create_directories(save + ".tmp/inside");
+    for (const std::string bytes : {"first", "second"}) {
+        files.replace(save, bytes);
+        EXPECT_EQ(files.read(save), bytes);
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(save + ".tmp/inside")) << "what is not ours stays";
+    EXPECT_THAT(files.list(folder),
+                testing::ElementsAre(FieldsAre("save", false), FieldsAre("save.tmp", true)));
+}
+
+TEST(StorageLocks, ASecondHolderOfAFolderIsRefusedUntilTheFirstLetsGo) {
+    const ScratchFolder scratch;
+    std::optional<StorageLock> first(std::in_place, scratch.path);
+    EXPECT_THAT([&] { const StorageLock second(scratch.path); },
+                testing::ThrowsMessage<StorageLock::AlreadyHeld>(
+                    testing::HasSubstr("already running, with its saves in " + scratch.path)));
+    first.reset();
+    const StorageLock again(scratch.path);
+    // Without a folder there is nothing to share, and the game still runs.
+    const StorageLock nowhere("/dev/null");
 }
 
 Cipher::Block blockOf(const std::string& hex) {

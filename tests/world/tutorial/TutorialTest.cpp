@@ -19,6 +19,9 @@ namespace qv {
 namespace {
 
 using Bus = GameStateToWndMediator;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
 
 class GuidedRun : public GameTest {
 protected:
@@ -108,6 +111,20 @@ TEST_F(GuidedRun, NewPlayerFinishesItByTouchesAloneAndIsNotAskedAgain) {
 
     restart();
     EXPECT_FALSE(gsc().tutorial->isLaunched());
+}
+
+// The run behind the main window is the guided one from the start, but only playing it uses it up.
+TEST_F(GuidedRun, ANewPlayerWhoQuitsBeforeTheFirstTapGetsItAtTheNextStart) {
+    boot();
+    EXPECT_TRUE(gsc().tutorial->isLaunched());
+    restart();
+    EXPECT_THAT(savedJson(), Not(HasSubstr("tutorialIntro")));
+    runToFirstHint();
+
+    restart();
+    EXPECT_THAT(savedJson(), AllOf(HasSubstr("tutorialIntro"), HasSubstr("tutorialPlay")));
+    EXPECT_FALSE(gsc().tutorial->isLaunched())
+        << "a guided run left unfinished is not offered again";
 }
 
 TEST_F(GuidedRun, EachLessonLaysItsTwoModulesInTurnUntilItsCoinsAreTaken) {
