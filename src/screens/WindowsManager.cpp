@@ -116,8 +116,8 @@ void WindowsManager::coverWindowsBelowTheTop() {
         }
         Node& window = **child;
         setCovered(window, found->second, covering);
-        covering = covering ||
-                   (window.visible() && window.touchable() && &window != statusWnd_.get());
+        covering =
+            covering || (window.visible() && window.touchable() && &window != statusWnd_.get());
     }
 }
 

@@ -117,8 +117,8 @@ private:
     void fitToStage(Window& window) const;
     void showWindow(Window& window);
     Node* topWindow() const;
-    /// A window with another one open over it fades out, so that only the upper one reads as usable;
-    /// a short message leaves in sight the window that it speaks of.
+    /// A window with another one open over it fades out, so that only the upper one reads as
+    /// usable; a short message leaves in sight the window that it speaks of.
     void coverWindowsBelowTheTop();
     void setCovered(Node& window, Slides& slides, bool covered);
     void putBelow(Node& child, const Node& upper);
