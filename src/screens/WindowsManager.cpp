@@ -15,6 +15,7 @@
 #include "ui/buttons/BaseButton.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qv {
 
@@ -87,6 +88,7 @@ void WindowsManager::showWindow(Window& window) {
 void WindowsManager::checkBlurBlendOnBack() {
     const Node* top = topWindow();
     mainWnd_->setCovered(top != nullptr);
+    coverWindowsBelowTheTop();
     if (top != nullptr) {
         blur_->raise();
         putBelow(*blur_, *top);
@@ -103,6 +105,28 @@ Node* WindowsManager::topWindow() const {
         return windows_.contains(child.get()) && child->visible() && child->touchable();
     });
     return top == children().rend() ? nullptr : top->get();
+}
+
+void WindowsManager::coverWindowsBelowTheTop() {
+    bool covering = false;
+    for (auto child = children().rbegin(); child != children().rend(); ++child) {
+        const auto found = windows_.find(child->get());
+        if (found == windows_.end()) {
+            continue;
+        }
+        Node& window = **child;
+        setCovered(window, found->second, covering);
+        covering =
+            covering || (window.visible() && window.touchable() && &window != statusWnd_.get());
+    }
+}
+
+void WindowsManager::setCovered(Node& window, Slides& slides, bool covered) {
+    if (std::exchange(slides.covered, covered) == covered) {
+        return;
+    }
+    slides.cover.kill();
+    slides.cover = c.tweens.to(*this, window, COVER_SECONDS).alpha(covered ? 0 : 1);
 }
 
 void WindowsManager::putBelow(Node& child, const Node& upper) {

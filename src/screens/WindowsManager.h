@@ -99,10 +99,14 @@ public:
 private:
     /// The share of the stage that the limiting side of a fitted window takes.
     static constexpr double FITTED_SHARE = 0.9;
+    /// How long a window takes to fade as another one opens over it, and to come back.
+    static constexpr double COVER_SECONDS = 0.2;
 
     struct Slides {
         Tween intro;
         Tween outro;
+        Tween cover;
+        bool covered = false;
     };
 
     template <class Kind, class... Arguments>
@@ -116,6 +120,10 @@ private:
     void fitToStage(Window& window) const;
     void showWindow(Window& window);
     Node* topWindow() const;
+    /// A window with another one open over it fades out, so that only the upper one reads as
+    /// usable; a short message leaves in sight the window that it speaks of.
+    void coverWindowsBelowTheTop();
+    void setCovered(Node& window, Slides& slides, bool covered);
     void putBelow(Node& child, const Node& upper);
     void checkKeypress(const KeyPress& press);
 

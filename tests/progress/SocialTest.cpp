@@ -1,8 +1,10 @@
+#include "app/BuildSettings.h"
 #include "app/content/DefaultValues.h"
 #include "progress/ProgressTest.h"
 #include "progress/social/FbService.h"
 #include "progress/social/LocalNotifications.h"
 #include "progress/social/RateBox.h"
+#include "progress/social/SharePage.h"
 #include "progress/social/TwitterService.h"
 
 #include <nlohmann/json.hpp>
@@ -159,12 +161,34 @@ TEST_F(Sharing, AFeedResponseWithNoPostBehindItIsCountedWithoutACaption) {
     EXPECT_THAT(answers, IsEmpty());
 }
 
-TEST_F(Sharing, WithoutAKitBothSharesAreRefusedAtOnce) {
+TEST_F(Sharing, WithoutAKitEachShareOpensItsNetworksPageWithTheRunAndClaimsNothing) {
     host.services.social = nullptr;
     start(&Context::twitterService);
     shareToFeed();
+    EXPECT_EQ(message, "");
     shareMessage();
-    EXPECT_THAT(answers, ElementsAre(false, false));
+    EXPECT_EQ(message, "");
+    EXPECT_THAT(answers, ElementsAre(false, false)) << "the button can be tapped again";
+    const std::string link = SharePage::encode(BuildSettings::SOCIAL_PAGE_URL);
+    EXPECT_THAT(
+        host.device.openedUrls,
+        ElementsAre(
+            "https://www.facebook.com/sharer/sharer.php?u=" + link +
+                "&quote=My%20awesome%20Chicken%20ran%20250%20Metres%2C%20gained%2012%20XP%20and%"
+                "20collected%2040%20Coins%21",
+            StartsWith("https://twitter.com/intent/tweet?text=My%20awesome%20Chicken%20ran%2010%"
+                       "20Metres%21%20Check%20this%20game%20out%3A%20https%3A%2F%2F")));
+}
+
+TEST(SharePage, KeepsOnlyTheUnreservedCharactersAndEncodesEveryOtherByte) {
+    for (const auto& [text, encoded] : {
+             std::pair{"Az09-._~", "Az09-._~"},
+             {"a b&c=d?e#f/g+h%", "a%20b%26c%3Dd%3Fe%23f%2Fg%2Bh%25"},
+             {"\xC5\xBC\xC3\xB3\xC5\x82w", "%C5%BC%C3%B3%C5%82w"},
+             {"", ""},
+         }) {
+        EXPECT_EQ(SharePage::encode(text), encoded) << text;
+    }
 }
 
 class ComeBack : public ProgressTest {

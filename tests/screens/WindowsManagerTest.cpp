@@ -64,6 +64,8 @@ TEST_F(Windows, OneVeilFollowsTheTopWindowAndLeavesWithTheLast) {
     advance(400);
     manager().enterStatusWindow("HELLO");
     EXPECT_TRUE(veilIsJustBelow(only<StatusWindow>()));
+    advance(300);
+    EXPECT_TRUE(showsPicture(UiTexturesEnum::RESUME_IMG)) << "a message leaves its window in sight";
     driver().tap(*pictures(UiTexturesEnum::RESUME_IMG).at(0));
     EXPECT_TRUE(c().engine->isPaused);
 
@@ -487,6 +489,42 @@ TEST_P(FittedWindows, ThePausesButtonsStandClearOfItsTitle) {
                                 UiTexturesEnum::RELOAD_IMG, UiTexturesEnum::RESUME_IMG}) {
         EXPECT_FALSE(pictures(texture).at(0)->boundsIn(nullptr).intersects(title)) << texture;
     }
+}
+
+TEST_P(FittedWindows, TheJabBoardAndEachWindowOpenedOverItStandAloneInTheMiddle) {
+    boot(veteran(12, 100));
+    tapText("TAP TO PLAY");
+    advance(500);
+    const auto boardIsCentred = [&](std::string_view title) {
+        const std::vector<Node*> boards = pictures(UiTexturesEnum::MAIN_BOARD_IMG);
+        ASSERT_EQ(boards.size(), 1U) << title << ": no other board shows";
+        // What sticks out beside a board, its flowers, the balance and the corner button, moves it
+        // a little off the middle of the fitted window.
+        const double slack = 0.03 * GetParam();
+        const Point middle = boards.at(0)->boundsIn(nullptr).centre();
+        EXPECT_NEAR(middle.x, GetParam() / 2.0, slack) << title;
+        EXPECT_NEAR(middle.y, 360, slack) << title;
+        EXPECT_TRUE(shows(title));
+        EXPECT_EQ(pictures(UiTexturesEnum::EXIT_CORNER_BTN_IMG_BLUE).size(), 1U) << title;
+    };
+    boardIsCentred("CHOOSE INVENTORY");
+
+    tapPicture(UiTexturesEnum::PLUS_ICON_IMG_GREEN);
+    advance(500);
+    boardIsCentred("STORE");
+    EXPECT_FALSE(shows("CHOOSE INVENTORY"));
+    EXPECT_FALSE(shows("START"));
+    tapPicture(UiTexturesEnum::EXIT_CORNER_BTN_IMG_BLUE);
+    advance(500);
+    boardIsCentred("CHOOSE INVENTORY");
+
+    tapPicture(UiTexturesEnum::POWER_UP_INFO);
+    advance(500);
+    boardIsCentred("TORNADO");
+    EXPECT_FALSE(shows("CHOOSE INVENTORY"));
+    tapPicture(UiTexturesEnum::EXIT_CORNER_BTN_IMG_BLUE);
+    advance(500);
+    boardIsCentred("CHOOSE INVENTORY");
 }
 
 INSTANTIATE_TEST_SUITE_P(NarrowAndWide, FittedWindows, testing::Values(720, 1680));

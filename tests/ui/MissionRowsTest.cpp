@@ -109,15 +109,30 @@ TEST_F(MissionRows, TheStampLandsAfterItsDropAndShakesSevenTimesBeforeItIsDone) 
     EXPECT_NEAR(static_cast<double>(done - landed), 7 * 1000.0 / 30, 17);
 }
 
-TEST_F(MissionRows, TheStampCallsBackOnceAndGoesWithTheNextFill) {
+TEST_F(MissionRows, TheStampCallsBackOnceAloneOnItsPlankAndGoesWithTheNextFill) {
+    MissionEntry entry;
+    entry.count = 3;
+    entry.description = "Play %0 games";
+    Counted mission({c(), ec(), gsc(), entry, MissionTypes::PLAY_GAME});
     const auto row = panel->add<FinishedMissionComponent>(c());
+    row->fillWithMission(&mission);
+    const std::vector<std::string> described = shownTexts(*row);
+    ASSERT_EQ(described.size(), 1U);
     int calls = 0;
     row->completeAnimation([&] { ++calls; });
     advance(600);
     EXPECT_EQ(calls, 0);
+    EXPECT_THAT(shownTexts(*row), testing::ElementsAre("COMPLETED!"))
+        << "the description has faded with the plank";
     advance(2000);
     EXPECT_EQ(calls, 1);
-    EXPECT_THAT(shownTexts(*row), testing::Contains("COMPLETED!"));
+    row->fillWithMission(&mission);
+    EXPECT_EQ(shownTexts(*row), described);
+    row->completeAnimation([&] { ++calls; });
+    advance(400);
+    row->fillWithMission(&mission);
+    advance(2000);
+    EXPECT_EQ(shownTexts(*row), described) << "a fill in mid-stamp brings the description back";
     row->fillWithMission(nullptr);
     EXPECT_THAT(shownTexts(*row), testing::IsEmpty());
 }

@@ -8,7 +8,9 @@
 #include "app/i18n/I18n.h"
 #include "platform/Runtime.h"
 #include "platform/core/JsonWriter.h"
+#include "platform/host/Device.h"
 #include "platform/host/SocialKit.h"
+#include "progress/social/SharePage.h"
 
 namespace qv {
 
@@ -27,10 +29,18 @@ FbNativeService::FbNativeService(Context& context)
 void FbNativeService::postOnWall(const RunSummary& stats, Answer callback) {
     stats_ = stats;
     callback_ = std::move(callback);
-    if (!kit_ || !kit_->supportsNetwork()) {
+    if (!kit_) {
+        // As on a desktop: the network's own page takes the post, in the browser. Whether it went
+        // out is not known here, so the button is offered again and nothing is claimed.
+        c.device.openUrl(SharePage::feed(
+            BuildSettings::SOCIAL_PAGE_URL,
+            getShareDescriptionOnGameOver(c, stats.distance, stats.exp, stats.coins)));
+        answer(false);
+        return;
+    }
+    if (!kit_->supportsNetwork()) {
         Console::logInfo("Facebook: Not available");
-        // Without any kit, as on a desktop, the tap would otherwise seem to do nothing at all.
-        answer(false, kit_ ? "" : c.i18n->tr(FbService::NO_KIT_TEXT));
+        answer(false);
         return;
     }
     if (kit_->isLoggedIn() && kit_->isGranted(PERMISSIONS)) {

@@ -16,9 +16,6 @@ public:
     using Answer = std::function<void(bool shared, const std::string& message)>;
 
     static constexpr const char* PERMISSIONS = "publish_actions";
-    /// What a share answers where there is no social kit at all, as on a desktop: like a phone
-    /// that is offline, it cannot reach the network.
-    static constexpr const char* NO_KIT_TEXT = "NO INTERNET CONNECTION";
 
     static std::string getShareDescriptionOnGameOver(Context& c, int distance, int exp, int coins);
     static std::string getShareTitleOnGameOver(Context& c);
@@ -26,8 +23,8 @@ public:
 
     virtual ~FbService() = default;
 
-    /// Where the social network is not supported, the answer is false, at once; with a message to
-    /// show where there is no social kit at all.
+    /// Where the social network is not supported, the answer is false, at once. Where there is no
+    /// social kit at all, the network's web page for sharing opens first.
     virtual void postOnWall(const RunSummary& /*stats*/, Answer /*callback*/) {}
     /// The social network keeps no scores, so this has no effect.
     void publishScore(int /*distance*/) {}

@@ -6,8 +6,10 @@
 #include "app/i18n/I18n.h"
 #include "engine/Engine.h"
 #include "platform/Runtime.h"
+#include "platform/host/Device.h"
 #include "platform/host/SocialKit.h"
 #include "progress/social/FbService.h"
+#include "progress/social/SharePage.h"
 
 namespace qv {
 
@@ -32,17 +34,22 @@ TwitterNativeAndroid::TwitterNativeAndroid(Context& context)
 
 void TwitterNativeAndroid::postOnWall(const RunSummary& stats, Answer callback) {
     callback_ = std::move(callback);
-    if (!kit_ || !kit_->canShowMessageSheet()) {
-        Console::logInfo("Twitter: Not available");
-        // Installing an app is no help where there is no kit at all, as on a desktop.
-        answer(false,
-               c.i18n->tr(kit_ ? "YOU NEED TO INSTALL TWITTER APP" : FbService::NO_KIT_TEXT));
-        track("twitter", "app_not_installed");
-        return;
-    }
     const std::string text =
         FbService::getShareDescriptionOnGameOver(c, stats.distance, stats.exp, stats.coins) + " " +
         FbService::getShareLinkWithText(c);
+    if (!kit_) {
+        // As on a desktop: installing an app is no help, but the network's own page takes the
+        // message, in the browser. Whether it went out is not known here, so nothing is claimed.
+        c.device.openUrl(SharePage::message(text));
+        answer(false);
+        return;
+    }
+    if (!kit_->canShowMessageSheet()) {
+        Console::logInfo("Twitter: Not available");
+        answer(false, c.i18n->tr("YOU NEED TO INSTALL TWITTER APP"));
+        track("twitter", "app_not_installed");
+        return;
+    }
     kit_->showMessageSheet(text, c.engine && c.engine->bmp ? &*c.engine->bmp : nullptr);
     track("twitter", "api_call");
 }

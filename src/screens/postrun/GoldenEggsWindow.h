@@ -30,10 +30,12 @@ private:
     static constexpr Point COUNTER_TEXT_AT{280, 330};
     static constexpr double COUNTER_TEXT_SCALE = 0.85;
     static constexpr double BUTTON_SCALE = 1.12;
-    static constexpr double SELL_PLANK_STRETCH = 1.1;
+    static constexpr double SELL_PLANK_STRETCH = 1.04;
     static constexpr double BUTTON_COIN_SCALE = 0.85;
-    static constexpr Point SELL_SHARE{0.365, 0.915};
-    static constexpr Point BREAK_SHARE{0.76, 0.915};
+    // SELL stands clear of the plants on the board's lower-left corner, and the pair a little
+    // right of the middle to leave them room.
+    static constexpr Point SELL_SHARE{0.395, 0.915};
+    static constexpr Point BREAK_SHARE{0.775, 0.915};
 
     static constexpr Millis FIRST_EGG_DELAY = 300;
     static constexpr Millis SALE_TIME = 300;

@@ -16,6 +16,7 @@ FinishedMissionComponent::FinishedMissionComponent(Context& c)
 }
 
 void FinishedMissionComponent::fillWithMission(const BaseMission* mission) {
+    fadeDescription_.kill();
     MissionRow::fillWithMission(mission);
     removeChild(*darkenLayer_);
     removeChild(*stamp_);
@@ -28,6 +29,9 @@ void FinishedMissionComponent::completeAnimation(Callback done) {
     addChild(darkenLayer_);
     darkenLayer_->setAlpha(0);
     c.tweens.to(animation_, *darkenLayer_, STAMP_SECONDS).alpha(DARK_ALPHA).delay(DARKEN_DELAY);
+    fadeDescription_.kill();
+    fadeDescription_ =
+        c.tweens.to(animation_, description(), STAMP_SECONDS).alpha(0).delay(DARKEN_DELAY);
 
     addChild(stamp_);
     placeStamp({});

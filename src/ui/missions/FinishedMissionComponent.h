@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/tween/Tween.h"
 #include "ui/missions/MissionRow.h"
 
 namespace qv {
@@ -39,6 +40,8 @@ private:
     void placeStamp(Point offset);
 
     std::shared_ptr<ImageScaled> darkenLayer_;
+    /// The description fades as the plank darkens, so that it does not show around the stamp.
+    Tween fadeDescription_;
     std::shared_ptr<LabelAloneComp> stamp_;
     Owner animation_;
     int shakesLeft_ = 0;

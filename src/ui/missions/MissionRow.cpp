@@ -30,11 +30,16 @@ void MissionRow::fillWithMission(const BaseMission* mission) {
     iconSlot_->removeChildren();
     back_->setAlpha(mission != nullptr ? 1 : EMPTY_ALPHA);
     missionDesc_->setVisible(mission != nullptr);
+    missionDesc_->setAlpha(TEXT_ALPHA);
     if (mission != nullptr) {
         showIcon(mission->entry);
         missionDesc_->setText(describe(*mission));
         shrinkTextToBox(*missionDesc_, textSize_);
     }
+}
+
+Node& MissionRow::description() const {
+    return *missionDesc_;
 }
 
 Rect MissionRow::boundsUnder(const Matrix& toSpace) const {

@@ -43,6 +43,8 @@ protected:
     virtual std::string describe(const BaseMission& mission) const;
     std::shared_ptr<ImageScaled> makePlank() const;
     Rect plankBounds() const;
+    /// Its resting alpha is given back by every fill.
+    Node& description() const;
     void setTextSpan(double left, double right);
 
     Context& c;

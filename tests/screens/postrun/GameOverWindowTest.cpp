@@ -277,7 +277,7 @@ TEST_F(GameResults, AShareThatFailsAtOnceCanBeTriedAgainAndOneUnderWayCannot) {
     EXPECT_TRUE(showsPicture(UiTexturesEnum::COMPLETE_TICK));
 }
 
-TEST_F(GameResults, WithoutASocialKitEveryShareTapSaysItCannotGoOut) {
+TEST_F(GameResults, WithoutASocialKitEveryShareTapOpensItsPageAndSaysNothingFalse) {
     host.device.online = true;
     runOnCourse();
     giveUpWith(10, 0, 0);
@@ -285,10 +285,20 @@ TEST_F(GameResults, WithoutASocialKitEveryShareTapSaysItCannotGoOut) {
     for (const auto* button : {UiTexturesEnum::FB_IMG, UiTexturesEnum::TWITTER_IMG,
                                UiTexturesEnum::FB_IMG, UiTexturesEnum::TWITTER_IMG}) {
         tapPicture(button);
-        waitFor("NO INTERNET CONNECTION", 500);
-        ASSERT_TRUE(advanceUntil([&] { return !shows("STATUS"); })) << button;
+        advance(500);
+        EXPECT_FALSE(shows("STATUS")) << button;
     }
+    EXPECT_THAT(host.device.openedUrls,
+                testing::ElementsAre(StartsWith("https://www.facebook.com/sharer/"),
+                                     StartsWith("https://twitter.com/intent/tweet"),
+                                     StartsWith("https://www.facebook.com/sharer/"),
+                                     StartsWith("https://twitter.com/intent/tweet")));
     EXPECT_FALSE(showsPicture(UiTexturesEnum::COMPLETE_TICK));
+
+    host.device.online = false;
+    tapPicture(UiTexturesEnum::FB_IMG);
+    waitFor("NO INTERNET CONNECTION", 500);
+    EXPECT_EQ(host.device.openedUrls.size(), 4U);
 }
 
 TEST_F(GameResults, TheLocalAchievementsOpenWithoutANetwork) {

@@ -59,6 +59,21 @@ TEST_F(GoldenEggs, EachEggTakesOneActionHoweverManyFingersTry) {
     EXPECT_EQ(player().getCoins(), BALANCE + 40);
 }
 
+TEST_F(GoldenEggs, TheButtonsStandClearOfTheBoardsPlants) {
+    // Buttons and plants are laid out on the board alone, so this holds at every shape or none.
+    openWithEggs(1);
+    advance(800);
+    Node& window = *nodesOfType<GoldenEggsWindow>(driver().stage()).at(0);
+    const Rect plants =
+        shownWithTexture(window, c().assets->getScaledTexture(UiTexturesEnum::FLOWER_BOTTOM))
+            .at(0)
+            ->boundsIn(nullptr);
+    for (const char* text : {"SELL FOR 20", "BREAK"}) {
+        const Rect button = shownWithText(window, text).at(0)->parent()->boundsIn(nullptr);
+        EXPECT_FALSE(button.intersects(plants)) << text;
+    }
+}
+
 TEST_F(GoldenEggs, TheBigEggGlowsWithTwoHalosAtTheirOwnSizeAndStrength) {
     fillEggsWith("Exp", 1);
     openWithEggs(2); // the second keeps the window open while the halos pulse

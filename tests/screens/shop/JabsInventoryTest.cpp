@@ -9,7 +9,9 @@
 #include "platform/text/Utf8.h"
 #include "run/GameStateContext.h"
 #include "run/powerups/PowerUpCollection.h"
+#include "screens/shop/PriceTag.h"
 #include "screens/shop/jabs/JabsInventoryWindow.h"
+#include "screens/shop/jabs/PowerUpDescriptionWindow.h"
 #include "screens/shop/jabs/PowerUpWidget.h"
 #include "screens/shop/jabs/Slot.h"
 #include "support/Scene.h"
@@ -295,7 +297,10 @@ TEST_F(JabsInventory, InfoDescribesAnUnlockedJabAndGivesTheLevelOfALockedOne) {
     advance(SLIDE);
     EXPECT_TRUE(shows("BANANA"));
     EXPECT_TRUE(shows(toUpper(c().i18n->tr(c().cnt->cntPowerUp->entries.at(BANANA).description))));
-    EXPECT_EQ(pictures(TORNADO_ICON).size(), 1U) << "only the tile shows the tornado";
+    Node& description = *nodesOfType<PowerUpDescriptionWindow>(driver().stage()).at(0);
+    EXPECT_THAT(shownWithTexture(description, c().assets->getScaledTexture(TORNADO_ICON)),
+                testing::IsEmpty());
+    EXPECT_EQ(shownWithTexture(description, c().assets->getScaledTexture(BANANA_ICON)).size(), 1U);
 }
 
 TEST_F(JabsInventory, TheFirstVisitGivesOneTornadoAndHidesStartUntilItIsTaken) {
@@ -357,6 +362,34 @@ TEST_F(JabsInventory, OnTheFirstVisitALockedJabsLevelIsDrawnOverTheLesson) {
                drawn.begin();
     };
     EXPECT_GT(place("REQUIRED \nLEVEL: 18"), place("TAKE TORNADO TO \nYOUR INVENTORY"));
+}
+
+TEST_F(JabsInventory, NoLockedJabsLevelCoversAWordOfTheLessonNorTheLessonTheFirstSlotOrItsPrice) {
+    // The window is fitted to the screen as a whole, so this holds at every shape or at none.
+    boot(veteran(7, 0, R"({"player": {"windowHints": null}})"));
+    open();
+    const TextField& lesson = onlyText(driver().stage(), "TAKE TORNADO TO \nYOUR INVENTORY");
+    const Rect words = lesson.matrixTo(nullptr).apply(lesson.textBounds());
+    const Rect cloud = onlyPicture(driver().stage(), Ui::CLOUD_TUTORIAL_IMG).boundsIn(nullptr);
+    const Rect firstSlot = shownWithTexture(*nodesOfType<Slot>(driver().stage()).at(0),
+                                            c().assets->getScaledTexture(Ui::POWER_UP_SLOT_IMG))
+                               .at(0)
+                               ->boundsIn(nullptr);
+    EXPECT_FALSE(cloud.intersects(firstSlot)) << "the tornado goes there";
+    const Rect price =
+        nodesOfType<PriceTag>(*nodesOfType<Slot>(driver().stage()).at(1)).at(0)->boundsIn(nullptr);
+    EXPECT_FALSE(cloud.intersects(price)) << "the next slot's price is not cut";
+    int asked = 0;
+    for (PowerUpWidget* tile : nodesOfType<PowerUpWidget>(driver().stage())) {
+        if (tile->isLocked()) {
+            SCOPED_TRACE(tile->jab.name);
+            tapPicture(Ui::POWER_UP_INFO, static_cast<std::size_t>(++asked));
+            const Rect bubble =
+                onlyPicture(driver().stage(), Ui::CLOUD_COIMCS_IMG).boundsIn(nullptr);
+            EXPECT_FALSE(bubble.intersects(words));
+        }
+    }
+    EXPECT_EQ(asked, 4);
 }
 
 TEST_F(JabsInventory, NoDamagedSaveKeepsStartHiddenOnTheFirstVisit) {

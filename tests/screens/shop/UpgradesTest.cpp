@@ -210,6 +210,30 @@ TEST_F(Upgrades, ATilesStarsLieEvenlyOnAnArcThatDipsUnderTheMiddleOfItsIcon) {
     }
 }
 
+TEST_F(Upgrades, TheStarsOfACompleteTileReachNoFurtherOutThanItsFrameChosenOrNot) {
+    boot(veteran(13, 0, R"({"player": {"powerUpLevels": {"9": 5, "6": 5}}})"));
+    openFromHub("UPGRADES");
+    const Texture frame = c().assets->getScaledTexture(Ui::POWER_UP_SLOT_IMG);
+    const Texture star = c().assets->getScaledTexture(Ui::POWER_UP_STAR_IMG);
+    int complete = 0;
+    for (UpgradeWidget* tile : nodesOfType<UpgradeWidget>(driver().stage())) {
+        const std::vector<Node*> stars = shownWithTexture(*tile, star);
+        if (stars.size() != 5) {
+            continue;
+        }
+        ++complete;
+        SCOPED_TRACE(tile->powerUp.name);
+        // The arc straddles the frame's lower rim, and reaches no further out than the frame.
+        const Rect inside = shownWithTexture(*tile, frame).at(0)->boundsIn(nullptr);
+        for (const Node* one : stars) {
+            const Rect drawn = one->boundsIn(nullptr);
+            EXPECT_GE(drawn.left(), inside.left());
+            EXPECT_LE(drawn.right(), inside.right());
+        }
+    }
+    EXPECT_EQ(complete, 2) << "the chosen speed-up and the magnet";
+}
+
 TEST_F(Upgrades, TheHintArrowComesOnlySoonAfterTheHubMenus) {
     for (const auto& [level, age, expected] :
          {std::tuple{2, 1000, true}, {2, 13'000, false}, {3, 1000, false}}) {

@@ -13,7 +13,8 @@ namespace qv {
 JabHint::JabHint(Context& c, Point cloudCentre)
     : request_(add<Container>()), arrow_(add<AnimatedArrow>(c)) {
     const auto cloud = request_->add<ImageScaled>(c, UiTexturesEnum::CLOUD_TUTORIAL_IMG);
-    const auto stepDescription = makeLabelField(c, c.i18n->tr("TAKE TORNADO TO \nYOUR INVENTORY"));
+    const auto stepDescription =
+        makeLabelField(c, c.i18n->tr("TAKE TORNADO TO \nYOUR INVENTORY"), REQUEST_SIZE);
     centreTextAt(*stepDescription, {});
     request_->addChild(stepDescription);
 

@@ -20,6 +20,8 @@ public:
 
 private:
     static constexpr Point CLOUD_MARGIN{260, 170};
+    /// Small enough for the cloud to fit between the next slot's price and the board's edge.
+    static constexpr double REQUEST_SIZE = 0.8;
     static constexpr double TORNADO_TURN = PI / 2;
     static constexpr double START_TURN = -PI / 2;
 

@@ -40,7 +40,9 @@ JabsInventoryWindow::JabsInventoryWindow(Context& context, EngineContext& engine
     addBalance(SMALL_BALANCE_SCALE);
     hint_ = addOnBoard<JabHint>({0, 0}, {}, c, HINT_CLOUD_AT);
     // A locked jab's level is asked for during the lesson too, and must not hide under its cloud.
-    bubbles_ = add<Container>();
+    // An empty container still counts its own position in the window's bounds, so it stands on the
+    // board, where it cannot pull the fitted window off the middle of the screen.
+    bubbles_ = addOnBoard<Container>({0, 0}, {});
 }
 
 void JabsInventoryWindow::show() {

@@ -28,7 +28,9 @@ private:
     static constexpr Point SLOT_SPACING{230, 272};
     static constexpr double TILES_Y = 762;
     static constexpr Point START_AT{1504, 750};
-    static constexpr Point HINT_CLOUD_AT{868, 420};
+    /// Above the bubbles that tell a locked jab's level, and right of the first slot, where the
+    /// tornado goes, and of the next slot's price.
+    static constexpr Point HINT_CLOUD_AT{1154, 310};
     /// From the middle of the first tile, where the tornado stands: the lower-left corner of its
     /// frame. The arrow reaches it from below and to the left, where no other jab stands.
     static constexpr Point HINT_AT_TILE{-70, 70};

@@ -78,7 +78,7 @@ void PowerUpWidget::showRequiredLevel(Container& layer) {
     if (!atWhichLevel_) {
         atWhichLevel_ = layer.add<AtLevelAvailable>(c, jab.minLevel);
     }
-    atWhichLevel_->setPosition(x() + BUBBLE_AT.x, y() + BUBBLE_AT.y);
+    atWhichLevel_->setPosition(x() - layer.x() + BUBBLE_AT.x, y() - layer.y() + BUBBLE_AT.y);
     atWhichLevel_->setVisible(true);
 }
 

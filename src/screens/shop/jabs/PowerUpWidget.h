@@ -22,7 +22,8 @@ public:
     /// asked.
     void disable();
     /// The bubble stays until the next `update`. It is drawn in `layer`, a container over the
-    /// tile in the same parent, so that nothing the window draws over its tiles hides it.
+    /// tile in the same parent, so that nothing the window draws over its tiles hides it. The layer
+    /// may stand anywhere in that parent.
     void showRequiredLevel(Container& layer);
 
     bool isLocked() const;

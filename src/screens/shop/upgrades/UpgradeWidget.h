@@ -35,10 +35,11 @@ private:
     static constexpr double LOCK_SCALE = 0.55;
     static constexpr Point LOCK_AT{96, 86};
 
-    // The stars' arc is a parabola; `STAR_RISE` is its rise at one spacing from the middle.
-    static constexpr double STAR_SCALE = 1.25;
+    // The stars' arc is a parabola; `STAR_RISE` is its rise at one spacing from the middle. Five
+    // stars reach no further out than the frame of a chosen tile, which is drawn smaller.
+    static constexpr double STAR_SCALE = 1.1;
     static constexpr double STAR_Y = 114;
-    static constexpr double STAR_SPACING = 50;
+    static constexpr double STAR_SPACING = 44;
     static constexpr double STAR_RISE = 5;
 
     static constexpr Millis WOBBLE_DELAY = 350;
