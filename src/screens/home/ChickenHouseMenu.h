@@ -56,7 +56,7 @@ private:
     void raise(const Indicator& indicator);
     static void dismiss(const Indicator& indicator);
     void showHint();
-    void fitArrowBelow(Point tip);
+    void fitArrowBeside(Point tip);
     void hideThen(Callback afterHide);
     void onHidden();
     void onBackAreaTouch(const TouchEvent& event);

@@ -50,17 +50,22 @@ protected:
     MenuHint() : GameTest({.screenWidth = GetParam(), .screenHeight = 720}) {}
 };
 
-TEST_P(MenuHint, TheArrowSwingsOnTheScreenAndClearOfTheEntryBelow) {
+TEST_P(MenuHint, TheArrowSwingsOnTheScreenClearOfTheEntryBelowAndAsLargeAsAHint) {
     boot(veteran(2));
+    const double houseArrow = pictures(UiTexturesEnum::ARROW).at(0)->boundsIn(nullptr).width;
     tap();
     advance(600);
     ASSERT_TRUE(showsPicture(UiTexturesEnum::ARROW));
     const Rect below =
         shownWithText(driver().stage(), "DRESSROOM").at(0)->parent()->boundsIn(nullptr);
     for (Millis swung = 0; swung < 2000; swung += 40) {
+        SCOPED_TRACE(testing::Message() << "after " << swung << " ms");
         const Rect arrow = pictures(UiTexturesEnum::ARROW).at(0)->boundsIn(nullptr);
-        ASSERT_LE(arrow.right(), GetParam()) << "after " << swung << " ms";
-        ASSERT_LE(arrow.bottom(), below.top()) << "after " << swung << " ms";
+        ASSERT_LE(arrow.right(), GetParam());
+        ASSERT_GE(arrow.top(), 0);
+        ASSERT_LE(arrow.bottom(), below.top());
+        // A quarter of the main window's arrow, as it was, read as a mouse pointer.
+        ASSERT_GT(arrow.width, houseArrow / 2);
         advance(40);
     }
 }
