@@ -316,6 +316,26 @@ TEST_F(Hud, ThePauseButtonWaitsUntilTheTutorialAllowsIt) {
     EXPECT_TRUE(showsPicture(UiTexturesEnum::PAUSE_BTN_IMG));
 }
 
+TEST_F(Hud, TheChaseGaugeMakesWayForAMissionBannerAndComesBackAfterIt) {
+    runAt(1);
+    advance(500);
+    Node& gauge = *nodesOfType<NpcDistanceToHero>(hud()).at(0);
+    const auto drawn = [&] {
+        int count = 0;
+        visitShown(gauge, [&](Node&) { ++count; });
+        return count;
+    };
+    ASSERT_GT(drawn(), 0);
+    run().missionComplete(gsc().missions->active.at(0)->baseId);
+    advance(600);
+    ASSERT_THAT(missionBanner(), testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(drawn(), 0);
+    advance(1000);
+    EXPECT_THAT(missionBanner(), testing::IsEmpty());
+    EXPECT_GT(drawn(), 0);
+    EXPECT_DOUBLE_EQ(gauge.alpha(), 1);
+}
+
 TEST_F(Hud, MissionBannersWaitForThePauseAndThenTakeTurns) {
     runAt(1);
     advance(2000);
