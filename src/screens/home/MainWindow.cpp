@@ -227,13 +227,14 @@ void MainWindow::placeLogo(double shift) {
             x = ropeFloor - scale * rope.left();
         }
     }
-    // A smaller sign keeps its top where it was; one that reaches in under the balance hangs
-    // below it.
-    double drop = (1 - scale) * board.top();
-    if (x + scale * board.left() < ropeFloor) {
-        const double balanceBottom = balance_->y() + balance_->scaleY() * balance_->drawnDepth();
-        drop = std::max(drop, balanceBottom + BALANCE_CLEARANCE - (restY + scale * board.top()));
-    }
+    // A smaller sign keeps its top where it was. With the menu open, one that reaches in under
+    // the balance hangs below it; it drops as the menu opens, and is back where it always hangs
+    // once the menu has closed.
+    const double balanceBottom = balance_->y() + balance_->scaleY() * balance_->drawnDepth();
+    const double depth = std::max(0.0, balanceBottom + BALANCE_CLEARANCE - (restY + board.top()));
+    const double under = ropeFloor > x + scale * board.left() ? 1 : 0;
+    const double opened = std::clamp(shift / chickenHouseMenu->menuWidth, 0.0, 1.0);
+    const double drop = (1 - scale) * board.top() + depth * under * opened;
     logo_->setScale(scale);
     logo_->setPosition(x, restY + drop);
 }
