@@ -39,13 +39,19 @@ std::shared_ptr<TapButton> BoardWindow::addCloseButton(Callback onTap, double sc
 }
 
 void BoardWindow::addMarginStrip(const BoardLook& look) {
-    const double width =
-        look.marginBeside > 0 ? mainBoard->width() + 2 * look.marginBeside : STRIP_WIDTH;
-    marginStrip_ =
-        std::make_shared<Quad>(width, look.marginAbove + mainBoard->height() + look.marginBelow, 0);
+    marginStrip_ = std::make_shared<Quad>(
+        STRIP_WIDTH, look.marginAbove + mainBoard->height() + look.marginBelow, 0);
     marginStrip_->setAlpha(STRIP_ALPHA);
-    placeOnBoard(*marginStrip_, {0.5, 0}, {-width / 2, -look.marginAbove});
+    placeOnBoard(*marginStrip_, {0.5, 0}, {-STRIP_WIDTH / 2, -look.marginAbove});
     addChildAt(marginStrip_, 0);
+    if (look.marginBeside > 0) {
+        // The same across, along the board's top edge.
+        const double width = mainBoard->width() + 2 * look.marginBeside;
+        const auto beside = std::make_shared<Quad>(width, 1, 0);
+        beside->setAlpha(STRIP_ALPHA);
+        placeOnBoard(*beside, {0.5, 0}, {-width / 2, 0});
+        addChildAt(beside, 1);
+    }
 }
 
 void BoardWindow::stretchBoardTo(double y) {

@@ -17,7 +17,11 @@ namespace qv {
 
 PauseWindow::PauseWindow(Context& context, EngineContext& engineContext, WindowsManager& manager)
     : BoardWindow(context, engineContext, manager,
-                  {.title = "PAUSE", .flowers = false, .marginAbove = 70, .marginBelow = 140}) {
+                  {.title = "PAUSE",
+                   .flowers = false,
+                   .marginAbove = 70,
+                   .marginBelow = 140,
+                   .marginBeside = COUNTERS_ROOM}) {
     const double bottom = addMissionRows(addButtons() + ROWS_DROP);
     stretchBoardTo(bottom + BOTTOM_PADDING);
 }

@@ -21,6 +21,10 @@ private:
     static constexpr double ROW_GAP = 2;
     static constexpr double BOTTOM_PADDING = 40;
     static constexpr double TITLE_CLEARANCE = 12;
+    /// Fitted by its height, at 4:3 the board covered the run's coin counter from its fourth
+    /// digit. This room beside it lets a five-digit count show there; a wider screen still fits
+    /// the window by its height, so that it keeps its size.
+    static constexpr double COUNTERS_ROOM = 340;
 
     /// Each returns the y at which what it added ends.
     double addButtons();

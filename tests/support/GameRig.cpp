@@ -112,6 +112,10 @@ void GameRig::startRun(Callback chooseJabs) {
             tapPicture(UiTexturesEnum::PLAY_IMG);
         } else if (shows("TAP TO PLAY")) {
             driver().tap(*shownWithText(driver().stage(), "TAP TO PLAY").back());
+        } else if (shows("CREDITS")) {
+            // The hint at the hen house opened the menu, which hides the label; a tap beside the
+            // menu closes it.
+            driver().tap(playSpot());
         }
         if (advanceUntil(running, WINDOW_SETTLE_TIME)) {
             return;

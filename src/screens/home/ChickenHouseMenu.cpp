@@ -168,15 +168,17 @@ void ChickenHouseMenu::showHint() {
     const Node& row = *upgradeBtnReference_;
     const Point tip{row.x() + row.width() / 3, row.y() + ARROW_DROP};
     arrow_->setPosition(tip.x, tip.y);
-    fitArrowBelow(tip);
+    fitArrowBeside(tip);
     arrow_->startVerticalAnimation();
 }
 
-void ChickenHouseMenu::fitArrowBelow(Point tip) {
-    // The arrow hangs down and to the right of its tip. With all of its swing it must stay on the
-    // screen and clear of the entry below, which a full-sized arrow would reach.
-    const double nextEntryTop = upgradeBtnReference_->bounds().top() + rowCentre(1) - rowCentre(0);
-    const double room = std::min(menuWidth - tip.x, nextEntryTop - tip.y);
+void ChickenHouseMenu::fitArrowBeside(Point tip) {
+    // Turned a quarter back, the arrow points down and to the left at its tip and stands up and to
+    // the right of it, over the end of the entry and the free wood above; hanging below, as an
+    // unturned arrow would, it had only the narrow gap to the next entry and read as a pointer.
+    // With all of its swing it stays on the screen.
+    arrow_->setRotation(-PI / 2);
+    const double room = std::min(menuWidth - tip.x, tip.y);
     arrow_->setScale(1);
     const double reach = arrow_->localBounds().width + AnimatedArrow::SWING_REACH;
     arrow_->setScale(std::min(1.0, room / reach));

@@ -24,6 +24,8 @@ public:
     bool isChoicePending() const { return afterHideCall_ != nullptr; }
 
     double menuWidth = MIN_ENTRY_WIDTH;
+    /// How far the wooden panel reaches left of the menu's own left edge.
+    static constexpr double PANEL_OVERHANG = 30;
 
 private:
     static constexpr double MIN_ENTRY_WIDTH = 300;
@@ -32,7 +34,6 @@ private:
     static constexpr int ROWS = 7;
     static constexpr double ROWS_SHARE = 0.9;
     static constexpr double PANEL_LENGTH_SHARE = 1.4;
-    static constexpr double PANEL_OVERHANG = 30;
     static constexpr double SWITCH_SCALE = 1.35;
     static constexpr double INDICATOR_SCALE = 0.75;
     static constexpr double INDICATOR_TILT = 10 * RADIANS_PER_DEGREE;
@@ -55,7 +56,7 @@ private:
     void raise(const Indicator& indicator);
     static void dismiss(const Indicator& indicator);
     void showHint();
-    void fitArrowBelow(Point tip);
+    void fitArrowBeside(Point tip);
     void hideThen(Callback afterHide);
     void onHidden();
     void onBackAreaTouch(const TouchEvent& event);

@@ -33,11 +33,10 @@ MainWindow::MainWindow(Context& context, EngineContext& engineContext, WindowsMa
     }
     chickenHouseMenu = add<ChickenHouseMenu>(c, ec, wndMgr, [this] { onMenuClosing(); });
     const double inset = COINS_INSET_SHARE * stageWidth();
-    const auto balance = add<AddCoinsWidget>(c, [this] { wndMgr.enterStore(); });
-    balance->setPosition(inset, inset);
+    balance_ = add<AddCoinsWidget>(c, [this] { wndMgr.enterStore(); });
+    balance_->setPosition(inset, inset);
     // However full the purse, the balance ends short of the sign's left rope.
-    balance->fitBefore(logo_->leftRopeReach() - BALANCE_CLEARANCE, AddCoinsWidget::SCALE);
-    balance_ = balance;
+    balance_->fitBefore(logo_->leftRopeReach() - BALANCE_CLEARANCE, AddCoinsWidget::SCALE);
     arrow_ = add<AnimatedArrow>(c);
 
     for (const auto& refresh : {WndToWndMediator::REFRESH_UPGRADES_INDICATOR,
@@ -115,9 +114,10 @@ void MainWindow::hide() {
 
 void MainWindow::setCovered(bool covered) {
     const auto fade = [this](double alpha) {
-        tapToPlay_->setAlpha(alpha);
+        uncovered_ = alpha;
         balance_->setAlpha(alpha);
         logo_->setAlpha(alpha);
+        showLabel();
     };
     cover_.kill();
     cover_ = c.tweens.over(*this, COVER_SECONDS).value(balance_->alpha(), covered ? 0 : 1, fade);
@@ -191,18 +191,56 @@ void MainWindow::onMenuClosing() {
 }
 
 void MainWindow::shiftTo(double share, double seconds, Ease ease) {
-    const auto place = [this](double shift) {
-        logo_->setX((stageWidth() - shift) / 2);
-        chickenHouseBtn_->setX(chickenHouseX_ - shift);
-        // On a narrow screen the hen house would run over the label, so it pushes it along.
-        const double clearance = (chickenHouseBtn_->image->width() + tapToPlay_->width()) / 2;
-        tapToPlay_->setX(std::min(logo_->x(), chickenHouseBtn_->x() - clearance - LABEL_GAP));
-    };
     shift_.kill();
     shift_ = c.tweens.over(*this, seconds)
                  .value(chickenHouseX_ - chickenHouseBtn_->x(), share * chickenHouseMenu->menuWidth,
-                        place)
+                        [this](double shift) { placeBeside(shift); })
                  .ease(ease);
+}
+
+void MainWindow::placeBeside(double shift) {
+    placeLogo(shift);
+    chickenHouseBtn_->setX(chickenHouseX_ - shift);
+    // On a narrow screen the hen house would run over the label, so it pushes it along.
+    const double clearance = (chickenHouseBtn_->image->width() + tapToPlay_->width()) / 2;
+    tapToPlay_->setX(
+        std::min((stageWidth() - shift) / 2, chickenHouseBtn_->x() - clearance - LABEL_GAP));
+    // While the menu is open a tap beside it only closes it, so the label would promise what a
+    // tap does not do; it also lay over the woman who stands there.
+    menuShare_ = std::clamp(shift / chickenHouseMenu->menuWidth, 0.0, 1.0);
+    showLabel();
+}
+
+void MainWindow::placeLogo(double shift) {
+    const Rect& rope = logo_->leftRopeSwing();
+    const Rect& board = logo_->boardSwing();
+    const Rect& sign = logo_->swing();
+    const double restY = -LOGO_RISE * margin().y;
+    const double ropeFloor = balance_->drawnRight() + BALANCE_CLEARANCE;
+    const double room = stageWidth() - shift - ChickenHouseMenu::PANEL_OVERHANG - MENU_CLEARANCE;
+    double scale = 1;
+    double x = (stageWidth() - shift) / 2;
+    if (x + rope.left() < ropeFloor) {
+        x = ropeFloor - rope.left();
+        if (x + sign.right() > room) {
+            scale = std::clamp((room - ropeFloor) / (sign.right() - rope.left()), 0.0, 1.0);
+            x = ropeFloor - scale * rope.left();
+        }
+    }
+    // A smaller sign keeps its top where it was. With the menu open, one that reaches in under
+    // the balance hangs below it; it drops as the menu opens, and is back where it always hangs
+    // once the menu has closed.
+    const double balanceBottom = balance_->y() + balance_->scaleY() * balance_->drawnDepth();
+    const double depth = std::max(0.0, balanceBottom + BALANCE_CLEARANCE - (restY + board.top()));
+    const double under = ropeFloor > x + scale * board.left() ? 1 : 0;
+    const double opened = std::clamp(shift / chickenHouseMenu->menuWidth, 0.0, 1.0);
+    const double drop = (1 - scale) * board.top() + depth * under * opened;
+    logo_->setScale(scale);
+    logo_->setPosition(x, restY + drop);
+}
+
+void MainWindow::showLabel() {
+    tapToPlay_->setAlpha(uncovered_ * (1 - menuShare_));
 }
 
 } // namespace qv

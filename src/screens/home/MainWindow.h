@@ -5,6 +5,7 @@
 
 namespace qv {
 
+class AddCoinsWidget;
 class AnimatedArrow;
 class ChickenHouseButton;
 class ChickenHouseMenu;
@@ -34,6 +35,8 @@ private:
     static constexpr double GAME_CENTER_INSET = 10;
     static constexpr double COINS_INSET_SHARE = 0.01;
     static constexpr double BALANCE_CLEARANCE = 20;
+    /// Between the sign and the open menu's edge.
+    static constexpr double MENU_CLEARANCE = 20;
     static constexpr double SHIFT_ASIDE_SECONDS = 0.5;
     static constexpr double SHIFT_BACK_SECONDS = 0.6;
     static constexpr double COVER_SECONDS = 0.2;
@@ -54,15 +57,25 @@ private:
     void onMenuClosing();
     /// Makes room for the menu: 1 is all the way aside.
     void shiftTo(double share, double seconds, Ease ease);
+    /// Moves the elements aside by `shift` units, leaving the stage's right edge that much room.
+    void placeBeside(double shift);
+    /// Centres the sign in the room left of the menu, but keeps its left rope clear of the
+    /// balance; where the room is too narrow for both the sign is drawn smaller.
+    void placeLogo(double shift);
+    void showLabel();
 
     std::shared_ptr<Node> tapToPlay_;
-    std::shared_ptr<Node> balance_;
+    std::shared_ptr<AddCoinsWidget> balance_;
     std::shared_ptr<SwingingLogo> logo_;
     std::shared_ptr<ChickenHouseButton> chickenHouseBtn_;
     /// Null for a player who was signed in from the start.
     std::shared_ptr<Node> gameCenter_;
     std::shared_ptr<AnimatedArrow> arrow_;
     double chickenHouseX_ = 0;
+    /// How far the menu is open, from 0 to 1; with it open a tap closes it, and plays nothing.
+    double menuShare_ = 0;
+    /// 0 under a window on top.
+    double uncovered_ = 1;
     Tween shift_;
     Tween cover_;
 };

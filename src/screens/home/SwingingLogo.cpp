@@ -20,30 +20,41 @@ std::shared_ptr<const SkeletonData> logoData(Context& c) {
 SwingingLogo::SwingingLogo(Context& context) : Skeleton(logoData(context)), c(context) {
     setAnimation(1, SWING, true);
     on(TOUCH, this, &SwingingLogo::onTouch);
-    leftRopeSwing_ = measureLeftRope(logoData(context));
+    measureSwing(logoData(context));
 }
 
-Rect SwingingLogo::measureLeftRope(std::shared_ptr<const SkeletonData> data) {
+void SwingingLogo::measureSwing(std::shared_ptr<const SkeletonData> data) {
     Skeleton probe(std::move(data));
     probe.setAnimation(1, SWING, true);
-    const TrackEntry* swing = probe.current(1);
-    std::optional<Rect> reach;
-    for (double played = 0; swing != nullptr && played <= swing->duration();
-         played += ROPE_SAMPLING) {
-        if (const std::optional<Rect> rope = probe.slotBoundsUnder(LEFT_ROPE, {})) {
-            reach = reach ? reach->united(*rope) : *rope;
+    const TrackEntry* loop = probe.current(1);
+    std::optional<Rect> rope;
+    std::optional<Rect> board;
+    std::optional<Rect> sign;
+    const auto unite = [](std::optional<Rect>& into, const std::optional<Rect>& more) {
+        if (more) {
+            into = into ? into->united(*more) : *more;
         }
+    };
+    for (double played = 0; loop != nullptr && played <= loop->duration();
+         played += ROPE_SAMPLING) {
+        unite(rope, probe.slotBoundsUnder(LEFT_ROPE, {}));
+        for (const std::string_view slot : BOARD) {
+            unite(board, probe.slotBoundsUnder(slot, {}));
+        }
+        unite(sign, probe.boundsUnder({}));
         probe.advanceTime(ROPE_SAMPLING);
     }
-    return reach.value_or(Rect{});
+    leftRopeSwing_ = rope.value_or(Rect{});
+    boardSwing_ = board.value_or(Rect{});
+    swing_ = sign.value_or(Rect{});
 }
 
 void SwingingLogo::start() {
     lastTimeUpdate_ = c.clock.millis();
-    on(ENTER_FRAME, this, &SwingingLogo::swing);
+    on(ENTER_FRAME, this, &SwingingLogo::swingOn);
 }
 
-void SwingingLogo::swing() {
+void SwingingLogo::swingOn() {
     const Millis now = c.clock.millis();
     const auto elapsed = static_cast<double>(now - std::exchange(lastTimeUpdate_, now));
     advanceTime(elapsed / MILLIS_PER_ANIMATION_SECOND * logoAnimSpeedUp_);

@@ -60,7 +60,7 @@ void HeaderAndBottomHud::addGauges() {
     goldenEggCollected->setPosition(middle + energyProgressBar->barBounds().right() + MARGIN,
                                     MARGIN / 2);
 
-    const auto npcToHeroDistance = addGauge<NpcDistanceToHero>();
+    npcToHeroDistance = addGauge<NpcDistanceToHero>();
     npcToHeroDistance->setScale(NPC_GAUGE_SCALE);
     npcToHeroDistance->setPosition(middle - npcToHeroDistance->width() / 2,
                                    c.layouts->stageHeight() - MARGIN - npcToHeroDistance->height());

@@ -7,6 +7,7 @@ namespace qv {
 
 class EngineContext;
 class HudWindow;
+class NpcDistanceToHero;
 class OfferButton;
 
 /// What is on the screen for the whole run: the counters, the two gauges and the run's buttons.
@@ -25,6 +26,7 @@ public:
     std::shared_ptr<CoinsCollected> coinsCollected;
     std::shared_ptr<GoldenEggsCollected> goldenEggCollected;
     std::shared_ptr<EnergyProgressBar> energyProgressBar;
+    std::shared_ptr<NpcDistanceToHero> npcToHeroDistance;
 
 private:
     static constexpr double MARGIN = 25;

@@ -7,9 +7,13 @@
 #include "engine/EngineContext.h"
 #include "run/GameState.h"
 #include "run/buses/Mediator.h"
+#include "screens/hud/HeaderAndBottomHud.h"
 #include "screens/hud/HudWindow.h"
+#include "ui/gauges/NpcDistanceToHero.h"
 #include "ui/missions/FinishedMissionComponent.h"
 #include "world/missions/Missions.h"
+
+#include <algorithm>
 
 namespace qv {
 
@@ -18,16 +22,20 @@ MissionHud::MissionHud(Context& c, EngineContext& ec, const HudWindow& hudWnd)
     setTouchable(false);
     const double bottom = c.layouts->stageHeight();
     row_->setVisible(false);
-    row_->setPosition((c.layouts->stageWidth() - row_->width()) / 2, bottom + PARKED_BELOW);
+    parkedY_ = bottom + PARKED_BELOW;
+    shownY_ = bottom - row_->height() - SHOWN_ABOVE;
+    row_->setPosition((c.layouts->stageWidth() - row_->width()) / 2, parkedY_);
     entry_ = c.tweens.to(*this, *row_, ENTRY_SECONDS)
-                 .y(bottom - row_->height() - SHOWN_ABOVE)
+                 .y(shownY_)
                  .ease(Ease::QuintOut)
+                 .onUpdate([this] { makeWay(); })
                  .onComplete([this] { exit_.restartWithDelay(); })
                  .paused();
     exit_ = c.tweens.to(*this, *row_, EXIT_SECONDS)
-                .y(row_->y())
+                .y(parkedY_)
                 .delay(STAY_SECONDS)
                 .ease(Ease::CubicIn)
+                .onUpdate([this] { makeWay(); })
                 .onComplete([this] { showNext(); })
                 .paused();
     ec.hudMediator->stateToWnd.on(GameStateToWndMediator::MISSION_COMPLETE, this,
@@ -66,6 +74,11 @@ void MissionHud::showMission(int id) {
     row_->fillWithMission(mission);
     entry_.restart();
     c.s->p(SoundsEnum::UiEggReward, VOLUME);
+}
+
+void MissionHud::makeWay() {
+    const double risen = (parkedY_ - row_->y()) / (parkedY_ - shownY_);
+    hudWnd_.headerHud->npcToHeroDistance->setAlpha(std::clamp(1 - risen, 0.0, 1.0));
 }
 
 void MissionHud::showNext() {

@@ -31,12 +31,17 @@ private:
     std::shared_ptr<BaseMission> findMission(int id) const;
     void showMission(int id);
     void showNext();
+    /// The chase gauge lies in the banner's place at the bottom of the screen; it fades out as
+    /// the banner rises over it, and back as the banner goes.
+    void makeWay();
 
     Context& c;
     EngineContext& ec_;
     const HudWindow& hudWnd_;
     /// Visible while it shows a mission.
     std::shared_ptr<FinishedMissionComponent> row_;
+    double parkedY_ = 0;
+    double shownY_ = 0;
     Tween entry_;
     Tween exit_;
     std::queue<int> finishedMissionsToShow_;

@@ -40,10 +40,11 @@ constexpr double CAPTION_SCALE = 0.78;
 constexpr double CAPTION_SHARE = 0.8;
 
 // The plants and the figure lean out from behind the card's lower corners; the figure stands in
-// front of the plants, so that its face shows.
+// front of the plants, so that its face shows. Its foot, with the grass it stands in, is tucked
+// behind the card: below it the tuft landed on the head of the woman who has caught the hero.
 constexpr Point FLOWER_INSET{25, 25};
 constexpr double FLOWER_LEAN = 35 * RADIANS_PER_DEGREE;
-constexpr Point FIGURE_FOOT{30, 70};
+constexpr Point FIGURE_FOOT{30, -40};
 constexpr double FIGURE_LEAN = -22 * RADIANS_PER_DEGREE;
 
 void plant(Node& picture, Point foot, double lean) {

@@ -7,17 +7,21 @@
 #include "platform/display/Quad.h"
 #include "platform/tween/Tweens.h"
 #include "screens/WindowsManager.h"
+#include "screens/profile/EdgeShade.h"
 #include "screens/profile/ProgressSection.h"
 #include "screens/profile/StatisticsSection.h"
 #include "ui/UiTexturesEnum.h"
 #include "ui/buttons/PlankButtons.h"
 #include "ui/labels/LabelAloneComp.h"
 
+#include <algorithm>
+
 namespace qv {
 
 void MyProfileWindow::build() {
     background_ = add<Quad>(stageWidth(), stageHeight(), BACKGROUND_COLOR);
     page_ = add<Container>();
+    addShades();
     buildHeader();
     page_->setY(header_->bounds().bottom() + PAGE_MARGIN);
 
@@ -30,6 +34,27 @@ void MyProfileWindow::build() {
     }
     scroller_.emplace(c.clock, *page_, 0, stageWidth());
     scroller_->objectOffsetRight = SCROLL_BEYOND;
+}
+
+void MyProfileWindow::addShades() {
+    // Above the page and below the top board, from the board's lower edge to the bottom.
+    const auto shade = [this](EdgeShade::Dark side) {
+        auto band = add<EdgeShade>(SHADE_WIDTH, stageHeight(), BACKGROUND_COLOR, side);
+        band->setAlpha(0);
+        return band;
+    };
+    leftShade_ = shade(EdgeShade::Dark::Left);
+    rightShade_ = shade(EdgeShade::Dark::Right);
+    rightShade_->setX(stageWidth() - SHADE_WIDTH);
+}
+
+void MyProfileWindow::shadeEdges() {
+    const double shown = background_->alpha() / BACKGROUND_ALPHA;
+    const double left = page_->x() + PAGE_MARGIN;
+    const double right = page_->x() + contentRight_;
+    const auto depth = [](double beyond) { return std::clamp(beyond / SHADE_RAMP, 0.0, 1.0); };
+    leftShade_->setAlpha(shown * page_->alpha() * depth(-left));
+    rightShade_->setAlpha(shown * page_->alpha() * depth(right - stageWidth()));
 }
 
 void MyProfileWindow::buildHeader() {
@@ -58,6 +83,7 @@ void MyProfileWindow::show() {
     showing_.cancelCallbacks();
     layOutPage();
     playIntro();
+    on(ENTER_FRAME, this, &MyProfileWindow::shadeEdges);
     c.gstats->trackEvent("ui", "windowShow", "myProfile");
 }
 
@@ -68,8 +94,9 @@ void MyProfileWindow::layOutPage() {
         section->setX(left);
         left = section->bounds().right() + SECTION_GAP;
     }
+    contentRight_ = left - SECTION_GAP;
     // The touch area spans both margins, so they are part of what scrolls.
-    touchArea_->setWidth(left - SECTION_GAP + PAGE_MARGIN);
+    touchArea_->setWidth(contentRight_ + PAGE_MARGIN);
     page_->setX(0);
     scroller_->start(true);
 }
@@ -105,6 +132,7 @@ void MyProfileWindow::hide() {
 }
 
 void MyProfileWindow::close() {
+    off(ENTER_FRAME, this, &MyProfileWindow::shadeEdges);
     setVisible(false);
     wndMgr.checkBlurBlendOnBack();
 }

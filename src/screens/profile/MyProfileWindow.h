@@ -9,6 +9,7 @@
 
 namespace qv {
 
+class EdgeShade;
 class ProfileSection;
 class Quad;
 
@@ -42,18 +43,29 @@ private:
     static constexpr double PAGE_SECONDS = 0.6;
     /// The outro is the intro backwards, this many times as fast.
     static constexpr double OUTRO_SPEED = 2;
+    /// The band along each edge under which the page fades out, where more of it lies beyond.
+    static constexpr double SHADE_WIDTH = 360;
+    /// How far the page must reach past an edge for its band to darken fully.
+    static constexpr double SHADE_RAMP = 60;
 
     void build();
     void buildHeader();
     void layOutPage();
     void playIntro();
     void close();
+    void addShades();
+    /// Each edge's band darkens as far as more of the page lies beyond that edge.
+    void shadeEdges();
 
     std::shared_ptr<Quad> background_;
     /// The top board with the title and the button.
     std::shared_ptr<Container> header_;
     std::shared_ptr<Container> page_;
     std::shared_ptr<Quad> touchArea_;
+    std::shared_ptr<EdgeShade> leftShade_;
+    std::shared_ptr<EdgeShade> rightShade_;
+    /// Where the last section ends, in the page's space.
+    double contentRight_ = 0;
     std::vector<std::shared_ptr<ProfileSection>> sections_;
     std::optional<ScrollableFieldHorizontal> scroller_;
     Tween backgroundIntro_;

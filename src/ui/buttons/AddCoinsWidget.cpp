@@ -54,8 +54,19 @@ void AddCoinsWidget::fitScale() {
     if (!limit_) {
         return;
     }
-    const double reach = std::max(plank_->bounds().right(), plusIcon->bounds().right());
-    setScale(std::min(fullScale_, (*limit_ - x()) / reach));
+    setScale(std::min(fullScale_, (*limit_ - x()) / drawnReach()));
+}
+
+double AddCoinsWidget::drawnReach() const {
+    return std::max(plank_->bounds().right(), plusIcon->bounds().right());
+}
+
+double AddCoinsWidget::drawnDepth() const {
+    return std::max(plank_->bounds().bottom(), plusIcon->bounds().bottom());
+}
+
+double AddCoinsWidget::drawnRight() const {
+    return x() + scaleX() * drawnReach();
 }
 
 void AddCoinsWidget::showBalance() {

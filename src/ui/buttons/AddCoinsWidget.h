@@ -22,6 +22,10 @@ public:
     /// Keeps the widget at `scale`, or smaller where a long balance would reach past x = `limit`
     /// of its parent.
     void fitBefore(double limit, double scale);
+    /// The x, in the parent's space, where the plank or the plus ends, whichever is further.
+    double drawnRight() const;
+    /// Where the plank or the plus ends below, in the widget's own space.
+    double drawnDepth() const;
 
     std::shared_ptr<TapButton> plusIcon;
 
@@ -37,6 +41,8 @@ private:
     static constexpr Point PLANK_EXTRA{10, 35};
     static constexpr Point TOUCH_MARGIN{20, 15};
 
+    /// The same in the widget's own space.
+    double drawnReach() const;
     void showBalance();
     void fitScale();
     void widenTouchArea();

@@ -12,6 +12,7 @@
 #include "progress/achievements/AchievementTypes.h"
 #include "run/GameStateContext.h"
 #include "screens/home/ActiveMissionsWindow.h"
+#include "screens/profile/EdgeShade.h"
 #include "screens/profile/MyProfileWindow.h"
 #include "screens/profile/PowerUpSmallWidget.h"
 #include "support/ContentPatch.h"
@@ -83,6 +84,53 @@ TEST_F(InformationWindows, TheProfileShowsFreshValuesAndScrollsToItsLastColumn) 
     startRun();
 }
 
+TEST_F(InformationWindows, TheProfileFadesItsPageOutAtAnEdgeWhereMoreOfItLiesBeyond) {
+    boot(veteran(20, 12500));
+    openFromMenu("MY PROFILE");
+    const double width = 1280;
+    // The share of a line drawn across x that the bands hide there.
+    const auto hiddenAt = [&](double x) {
+        double seen = 1;
+        for (EdgeShade* shade : nodesOfType<EdgeShade>(driver().stage())) {
+            for (Quad* strip : nodesOfType<Quad>(*shade)) {
+                const Rect drawn = strip->boundsIn(nullptr);
+                if (drawn.left() <= x && x < drawn.right()) {
+                    seen *= 1 - strip->alpha() * shade->alpha();
+                }
+            }
+        }
+        return 1 - seen;
+    };
+    const auto linesAcross = [&](double x) {
+        int lines = 0;
+        visitShown(*nodesOfType<MyProfileWindow>(driver().stage()).at(0), [&](Node& node) {
+            const Rect drawn = node.boundsIn(nullptr);
+            lines +=
+                dynamic_cast<TextField*>(&node) != nullptr && drawn.left() < x && drawn.right() > x;
+        });
+        return lines;
+    };
+
+    // At the start the lines of the second column run off the right edge.
+    ASSERT_GT(linesAcross(width), 0);
+    EXPECT_NEAR(hiddenAt(width - 1), 1, 1e-9);
+    EXPECT_LT(hiddenAt(width - 200), 0.01);
+    EXPECT_EQ(hiddenAt(1), 0);
+
+    for (int swipe = 0; swipe < 4; ++swipe) {
+        driver().press({1100, 690});
+        for (double x = 1050; x >= 100; x -= 50) {
+            driver().move({x, 690});
+        }
+        driver().release({100, 690});
+        advance(1500);
+    }
+    // At the end the last column fits and nothing hides it; the second runs off the left edge.
+    ASSERT_GT(linesAcross(0), 0);
+    EXPECT_NEAR(hiddenAt(1), 1, 1e-9);
+    EXPECT_EQ(hiddenAt(width - 1), 0);
+}
+
 TEST_F(InformationWindows, TheProfileDimsTheGameThenLowersItsTitleThenSwingsInItsPage) {
     boot(veteran(5));
     tapPicture(UiTexturesEnum::CHICKEN_HOUSE);
@@ -101,7 +149,9 @@ TEST_F(InformationWindows, TheProfileDimsTheGameThenLowersItsTitleThenSwingsInIt
     const TextField& level = field("LEVEL 5");
     const Quad* dark = nullptr;
     for (const Quad* quad : nodesOfType<Quad>(profile)) {
-        if (quad->color() == 0x252525) {
+        // The bands along the edges are drawn in the same colour.
+        if (quad->color() == 0x252525 &&
+            dynamic_cast<const EdgeShade*>(quad->parent()) == nullptr) {
             dark = quad;
         }
     }

@@ -50,17 +50,22 @@ protected:
     MenuHint() : GameTest({.screenWidth = GetParam(), .screenHeight = 720}) {}
 };
 
-TEST_P(MenuHint, TheArrowSwingsOnTheScreenAndClearOfTheEntryBelow) {
+TEST_P(MenuHint, TheArrowSwingsOnTheScreenClearOfTheEntryBelowAndAsLargeAsAHint) {
     boot(veteran(2));
+    const double houseArrow = pictures(UiTexturesEnum::ARROW).at(0)->boundsIn(nullptr).width;
     tap();
     advance(600);
     ASSERT_TRUE(showsPicture(UiTexturesEnum::ARROW));
     const Rect below =
         shownWithText(driver().stage(), "DRESSROOM").at(0)->parent()->boundsIn(nullptr);
     for (Millis swung = 0; swung < 2000; swung += 40) {
+        SCOPED_TRACE(testing::Message() << "after " << swung << " ms");
         const Rect arrow = pictures(UiTexturesEnum::ARROW).at(0)->boundsIn(nullptr);
-        ASSERT_LE(arrow.right(), GetParam()) << "after " << swung << " ms";
-        ASSERT_LE(arrow.bottom(), below.top()) << "after " << swung << " ms";
+        ASSERT_LE(arrow.right(), GetParam());
+        ASSERT_GE(arrow.top(), 0);
+        ASSERT_LE(arrow.bottom(), below.top());
+        // A quarter of the main window's arrow, as it was, read as a mouse pointer.
+        ASSERT_GT(arrow.width, houseArrow / 2);
         advance(40);
     }
 }
@@ -94,6 +99,48 @@ TEST_P(HomeShapes, TheFullestPurseEndsShortOfTheSignsRopeAndASmallOneKeepsItsSiz
             ASSERT_LT(plank.right(), rope->left()) << coins << " coins, after " << swung << " ms";
             advance(40);
         }
+    }
+}
+
+TEST_P(HomeShapes, TheOpenMenuLeavesTheSignClearOfTheBalanceAndOfItselfAndHidesTheLabel) {
+    for (const int coins : {1250, 128'400, std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(testing::Message() << coins << " coins");
+        boot(veteran(5, coins));
+        tapPicture(UiTexturesEnum::CHICKEN_HOUSE);
+        advance(700);
+        EXPECT_FALSE(shows("TAP TO PLAY"));
+
+        AddCoinsWidget& balance = *nodesOfType<AddCoinsWidget>(driver().stage()).at(0);
+        const Rect plank =
+            shownWithTexture(balance,
+                             c().assets->getScaledTexture(UiTexturesEnum::HEADER_BOARD_IMG))
+                .at(0)
+                ->boundsIn(nullptr)
+                .united(balance.plusIcon->boundsIn(nullptr));
+        ChickenHouseMenu& menu = *nodesOfType<ChickenHouseMenu>(driver().stage()).at(0);
+        const double menuEdge =
+            shownWithTexture(menu, c().assets->getScaledTexture(UiTexturesEnum::MAIN_BOARD_IMG))
+                .at(0)
+                ->boundsIn(nullptr)
+                .left();
+        const SwingingLogo& logo = *nodesOfType<SwingingLogo>(driver().stage()).at(0);
+        for (Millis swung = 0; swung < 3400; swung += 40) {
+            SCOPED_TRACE(testing::Message() << "after " << swung << " ms");
+            const Matrix toStage = logo.matrixTo(nullptr);
+            ASSERT_LT(plank.right(), logo.slotBoundsUnder("ropeLeft", toStage)->left());
+            // The board and its comb hang beside the balance or below it.
+            for (const char* part : {"board", "comb"}) {
+                const Rect drawn = *logo.slotBoundsUnder(part, toStage);
+                ASSERT_TRUE(drawn.left() > plank.right() || drawn.top() > plank.bottom()) << part;
+            }
+            ASSERT_LT(logo.boundsIn(nullptr).right(), menuEdge);
+            advance(40);
+        }
+
+        tap();
+        advance(800);
+        EXPECT_TRUE(shows("TAP TO PLAY"));
+        EXPECT_DOUBLE_EQ(logo.scaleX(), 1);
     }
 }
 

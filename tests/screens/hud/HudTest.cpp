@@ -9,6 +9,7 @@
 #include "progress/Player.h"
 #include "run/hero/HeroState.h"
 #include "run/powerups/PowerUp.h"
+#include "screens/PauseWindow.h"
 #include "screens/WindowsManager.h"
 #include "screens/hud/HeaderAndBottomHud.h"
 #include "screens/hud/HopHud.h"
@@ -18,6 +19,7 @@
 #include "screens/hud/TutorialHud.h"
 #include "support/CourseTest.h"
 #include "ui/ClippableImage.h"
+#include "ui/MainBoard.h"
 #include "ui/UiTexturesEnum.h"
 #include "ui/gauges/EnergyProgressBar.h"
 #include "ui/gauges/NpcDistanceToHero.h"
@@ -312,6 +314,26 @@ TEST_F(Hud, ThePauseButtonWaitsUntilTheTutorialAllowsIt) {
     run().makePauseVisible();
     driver().advanceFrames();
     EXPECT_TRUE(showsPicture(UiTexturesEnum::PAUSE_BTN_IMG));
+}
+
+TEST_F(Hud, TheChaseGaugeMakesWayForAMissionBannerAndComesBackAfterIt) {
+    runAt(1);
+    advance(500);
+    Node& gauge = *nodesOfType<NpcDistanceToHero>(hud()).at(0);
+    const auto drawn = [&] {
+        int count = 0;
+        visitShown(gauge, [&](Node&) { ++count; });
+        return count;
+    };
+    ASSERT_GT(drawn(), 0);
+    run().missionComplete(gsc().missions->active.at(0)->baseId);
+    advance(600);
+    ASSERT_THAT(missionBanner(), testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(drawn(), 0);
+    advance(1000);
+    EXPECT_THAT(missionBanner(), testing::IsEmpty());
+    EXPECT_GT(drawn(), 0);
+    EXPECT_DOUBLE_EQ(gauge.alpha(), 1);
 }
 
 TEST_F(Hud, MissionBannersWaitForThePauseAndThenTakeTurns) {
@@ -650,6 +672,31 @@ TEST_F(Hud, MissionBannersFollowEachOtherInTheOrderOfCompletion) {
     EXPECT_THAT(chimes, testing::ElementsAre(0.4, 0.4, 0.4));
 }
 
-} // namespace
+class HudShapes : public CourseTest, public testing::WithParamInterface<int> {
+protected:
+    HudShapes() : CourseTest({.screenWidth = GetParam(), .screenHeight = 720}) {}
+    HudWindow& hud() { return *c().windowsManager->hudWnd; }
+};
 
+TEST_P(HudShapes, ThePauseBoardLeavesAFiveDigitCoinCountInSight) {
+    runOnCourse();
+    keepWomanWaiting();
+    stats().coins = 12345;
+    advance(100);
+    tapPicture(UiTexturesEnum::PAUSE_BTN_IMG);
+    advance(600);
+    const Rect counter = shownWithText(hud(), "12345").at(0)->boundsIn(nullptr);
+    PauseWindow& pause = *nodesOfType<PauseWindow>(driver().stage()).at(0);
+    const Rect board = nodesOfType<MainBoard>(pause).at(0)->boundsIn(nullptr);
+    EXPECT_TRUE(counter.right() < board.left() || counter.bottom() < board.top())
+        << "the counter ends at " << counter.right() << ", the board begins at " << board.left();
+    // Where there was room the board keeps its height: 0.9 of the stage less its margins.
+    if (GetParam() > 960) {
+        EXPECT_NEAR(board.height, 513.5, 0.5);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HudShapes, testing::Values(960, 1280, 1680));
+
+} // namespace
 } // namespace qv

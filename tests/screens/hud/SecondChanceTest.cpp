@@ -243,7 +243,7 @@ TEST_F(SecondChance, LeavingTheStoreBuysNothingOnceTheBoardHasStoppedWaiting) {
     EXPECT_TRUE(runGoesOn());
 }
 
-TEST_F(SecondChance, TheFigureStandsAtTheCardsLowerLeft) {
+TEST_F(SecondChance, TheFigureLeansOutFromBehindTheCardsLowerLeft) {
     runOnCourse({}, veteran(LEVEL, 0, R"({"player": {"stats": {"rdb": 5000}}})"));
     keepWomanWaiting();
     getCaught();
@@ -256,8 +256,12 @@ TEST_F(SecondChance, TheFigureStandsAtTheCardsLowerLeft) {
     };
     const Rect card = only(UiTexturesEnum::CENTER_BOARD_IMG);
     const Rect figure = only(UiTexturesEnum::CHARACTER);
-    EXPECT_GT(figure.top(), card.top() + card.height / 4);
-    EXPECT_GT(figure.bottom(), card.bottom());
+    // It leans out from behind the card's lower half, its foot tucked behind the card: below the
+    // card shows at most the corner of its turned picture, and no tuft that would stand on the
+    // woman caught beneath.
+    EXPECT_GT(figure.centre().y, card.centre().y);
+    EXPECT_GT(figure.top(), card.top());
+    EXPECT_LT(figure.bottom() - card.bottom(), 0.05 * figure.height);
     EXPECT_LT(figure.centre().x, card.left() + card.width / 4);
 
     // The card hangs a third of the way down, centred over a veil that dims the run by half.
