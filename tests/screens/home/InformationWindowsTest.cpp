@@ -33,6 +33,18 @@ protected:
         tapText(entry);
         advance(1500);
     }
+
+    /// Four long swipes to the left along the bottom of the page.
+    void swipeToTheEnd() {
+        for (int swipe = 0; swipe < 4; ++swipe) {
+            driver().press({1100, 690});
+            for (double x = 1050; x >= 100; x -= 50) {
+                driver().move({x, 690});
+            }
+            driver().release({100, 690});
+            advance(1500);
+        }
+    }
 };
 
 TEST_F(InformationWindows, TheProfileShowsFreshValuesAndScrollsToItsLastColumn) {
@@ -63,14 +75,7 @@ TEST_F(InformationWindows, TheProfileShowsFreshValuesAndScrollsToItsLastColumn) 
 
     const char* lastLine = "ENEMIES CHEATED WITH MASK: 0 ENEMIES";
     EXPECT_FALSE(shows(lastLine));
-    for (int swipe = 0; swipe < 4; ++swipe) {
-        driver().press({1100, 690});
-        for (double x = 1050; x >= 100; x -= 50) {
-            driver().move({x, 690});
-        }
-        driver().release({100, 690});
-        advance(1500);
-    }
+    swipeToTheEnd();
     ASSERT_TRUE(shows(lastLine));
     EXPECT_LT(shownWithText(driver().stage(), lastLine)[0]->boundsIn(nullptr).right(), 1280);
 
@@ -117,14 +122,7 @@ TEST_F(InformationWindows, TheProfileFadesItsPageOutAtAnEdgeWhereMoreOfItLiesBey
     EXPECT_LT(hiddenAt(width - 200), 0.01);
     EXPECT_EQ(hiddenAt(1), 0);
 
-    for (int swipe = 0; swipe < 4; ++swipe) {
-        driver().press({1100, 690});
-        for (double x = 1050; x >= 100; x -= 50) {
-            driver().move({x, 690});
-        }
-        driver().release({100, 690});
-        advance(1500);
-    }
+    swipeToTheEnd();
     // At the end the last column fits and nothing hides it; the second runs off the left edge.
     ASSERT_GT(linesAcross(0), 0);
     EXPECT_NEAR(hiddenAt(1), 1, 1e-9);

@@ -75,18 +75,22 @@ INSTANTIATE_TEST_SUITE_P(Shapes, MenuHint, testing::Values(960, 1280, 1680));
 class HomeShapes : public GameTest, public testing::WithParamInterface<int> {
 protected:
     HomeShapes() : GameTest({.screenWidth = GetParam(), .screenHeight = 720}) {}
+
+    /// The plank and its plus, on the screen.
+    Rect balanceBounds(AddCoinsWidget& balance) {
+        return shownWithTexture(balance,
+                                c().assets->getScaledTexture(UiTexturesEnum::HEADER_BOARD_IMG))
+            .at(0)
+            ->boundsIn(nullptr)
+            .united(balance.plusIcon->boundsIn(nullptr));
+    }
 };
 
 TEST_P(HomeShapes, TheFullestPurseEndsShortOfTheSignsRopeAndASmallOneKeepsItsSize) {
     for (const int coins : {std::numeric_limits<int>::max(), 300}) {
         boot(veteran(5, coins));
         AddCoinsWidget& balance = *nodesOfType<AddCoinsWidget>(driver().stage()).at(0);
-        const Rect plank =
-            shownWithTexture(balance,
-                             c().assets->getScaledTexture(UiTexturesEnum::HEADER_BOARD_IMG))
-                .at(0)
-                ->boundsIn(nullptr)
-                .united(balance.plusIcon->boundsIn(nullptr));
+        const Rect plank = balanceBounds(balance);
         const SwingingLogo& logo = *nodesOfType<SwingingLogo>(driver().stage()).at(0);
         if (coins == 300) {
             EXPECT_DOUBLE_EQ(balance.scaleX(), AddCoinsWidget::SCALE);
@@ -111,12 +115,7 @@ TEST_P(HomeShapes, TheOpenMenuLeavesTheSignClearOfTheBalanceAndOfItselfAndHidesT
         EXPECT_FALSE(shows("TAP TO PLAY"));
 
         AddCoinsWidget& balance = *nodesOfType<AddCoinsWidget>(driver().stage()).at(0);
-        const Rect plank =
-            shownWithTexture(balance,
-                             c().assets->getScaledTexture(UiTexturesEnum::HEADER_BOARD_IMG))
-                .at(0)
-                ->boundsIn(nullptr)
-                .united(balance.plusIcon->boundsIn(nullptr));
+        const Rect plank = balanceBounds(balance);
         ChickenHouseMenu& menu = *nodesOfType<ChickenHouseMenu>(driver().stage()).at(0);
         const double menuEdge =
             shownWithTexture(menu, c().assets->getScaledTexture(UiTexturesEnum::MAIN_BOARD_IMG))
