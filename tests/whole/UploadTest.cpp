@@ -52,7 +52,10 @@ TEST(UploadsBesideTheWindow, EachTextureShowsInTheFirstFrameThatDrawsIt) {
         window.present();
     }
     // A kind not drawn before has its shader compiled while the pixels go up, by a draw in the
-    // corner that leaves nothing there.
+    // corner that leaves nothing there. A large picture ahead of it keeps the uploader busy, so
+    // that its pixels are surely still on their way when it is drawn.
+    const int compiledBefore = renderer.shaderWarmer().compiledWhileUploading();
+    const auto ahead = renderer.createTexture(filledBitmap(4096, 2048), {.mipmaps = true});
     const auto texture = renderer.createTexture(filledBitmap(2048, 1024, {0, 0, 255, 255}), {});
     renderer.beginFrame(WIDTH, HEIGHT, 0x336699);
     constexpr Pixel WHITE{255, 255, 255, 255};
@@ -62,6 +65,7 @@ TEST(UploadsBesideTheWindow, EachTextureShowsInTheFirstFrameThatDrawsIt) {
                                            {WIDTH, HEIGHT, 1, 1, WHITE}}};
     renderer.draw({.texture = texture.get()}, rightHalf);
     renderer.endFrame();
+    EXPECT_EQ(renderer.shaderWarmer().compiledWhileUploading(), compiledBefore + 1);
     const Bitmap frame = renderer.readFrame();
     EXPECT_EQ(frame.at(0, 0), (Pixel{0x33, 0x66, 0x99, 255}));
     EXPECT_EQ(frame.at(WIDTH - 1, HEIGHT - 1), (Pixel{0, 0, 255, 255}));
