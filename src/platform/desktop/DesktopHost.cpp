@@ -72,9 +72,12 @@ DesktopHost::DesktopHost(const DesktopSettings& settings)
       window_(settings.title, settings.windowSize, GlWindow::Place::OnDisplay), renderer_(window_),
       files_(DiskFiles::installed(settings.maker, settings.application)),
       pictures_(PICTURE_THREADS), audio_(OpenAlAudio::Output::Speakers, SOUND_THREADS) {
-    keepFreedMemory();
     setIcon(files_.applicationPath(settings.iconPath));
     matchVsyncToDisplay();
+}
+
+DesktopHost::FreedMemoryRules::FreedMemoryRules() {
+    keepFreedMemory();
 }
 
 Host DesktopHost::host() {

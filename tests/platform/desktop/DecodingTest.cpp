@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <thread>
 
 namespace qv {
 namespace {
@@ -35,19 +36,36 @@ TEST(WorkerPool, HandsBackEachResultOrFailure) {
     }
 }
 
-TEST(WorkerPool, LeavesNoFutureWaitingWhenItGoes) {
+TEST(WorkerPool, FinishesTheWorkInHandAndBreaksThePromisesOfTheRestWhenItGoes) {
+    std::promise<void> release;
+    std::promise<void> begun;
     std::vector<std::future<int>> results;
-    {
-        WorkerPool pool(1);
-        for (int i = 0; i < 50; ++i) {
-            results.push_back(pool.submit([i] { return i; }));
-        }
+    std::optional<WorkerPool> pool(std::in_place, 1);
+    results.push_back(pool->submit([&] {
+        begun.set_value();
+        release.get_future().wait();
+        return -1;
+    }));
+    for (int i = 1; i < 50; ++i) {
+        results.push_back(pool->submit([i] { return i; }));
     }
-    for (int i = 0; i < 50; ++i) {
+    begun.get_future().wait();
+    // The work in hand is let go once the pool, going, has dropped the rest; should it never drop
+    // them, in a while anyway, so that the test fails rather than waits for ever.
+    std::thread releaser([&] {
+        results.back().wait_for(std::chrono::seconds(5));
+        release.set_value();
+    });
+    pool.reset();
+    releaser.join();
+    EXPECT_EQ(results.front().get(), -1);
+    for (int i = 1; i < 50; ++i) {
+        ASSERT_EQ(results[i].wait_for(std::chrono::seconds(0)), std::future_status::ready) << i;
         try {
-            EXPECT_EQ(results[i].get(), i);
+            results[i].get();
+            ADD_FAILURE() << i << " was done after the pool had begun to go";
         } catch (const std::future_error& dropped) {
-            EXPECT_EQ(dropped.code(), std::future_errc::broken_promise);
+            EXPECT_EQ(dropped.code(), std::future_errc::broken_promise) << i;
         }
     }
 }
