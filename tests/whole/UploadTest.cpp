@@ -4,12 +4,45 @@
 #include "support/ScratchFolder.h"
 #include "whole/VirtualDisplay.h"
 
+#include <dlfcn.h>
+
+#include <atomic>
 #include <cstdlib>
 
-// D-Bus and SDL keep a little of what they take for a display and for each thread that draws;
-// the game's own leaks still show.
+// D-Bus keeps a little of what it takes when SDL connects to it for the display; all else that
+// leaks shows.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\nleak:libSDL2-2.0.so\n";
+    return "leak:libdbus-1.so\n";
+}
+
+namespace {
+
+// The GL contexts made and not yet deleted. The driver keeps every context that it has made
+// within reach, so the leak check would not see one that is never deleted; this count does.
+std::atomic<int> liveContexts{0};
+
+template <class Function>
+Function* sdlsOwn(const char* name) {
+    return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
+
+} // namespace
+
+// These take the place of SDL's own in this program, and hand each call on to it.
+struct SDL_Window;
+using SDL_GLContext = void*;
+
+extern "C" SDL_GLContext SDL_GL_CreateContext(SDL_Window* window) {
+    static auto* const create = sdlsOwn<decltype(SDL_GL_CreateContext)>("SDL_GL_CreateContext");
+    SDL_GLContext context = create(window);
+    liveContexts += context != nullptr ? 1 : 0;
+    return context;
+}
+
+extern "C" void SDL_GL_DeleteContext(SDL_GLContext context) {
+    static auto* const remove = sdlsOwn<decltype(SDL_GL_DeleteContext)>("SDL_GL_DeleteContext");
+    liveContexts -= context != nullptr ? 1 : 0;
+    remove(context);
 }
 
 namespace qv {
@@ -28,13 +61,7 @@ void drawAcrossTheScreen(GlRenderer& renderer, const GpuTexture& texture) {
     renderer.draw({.texture = &texture}, corners);
 }
 
-TEST(UploadsBesideTheWindow, EachTextureShowsInTheFirstFrameThatDrawsIt) {
-    const ScratchFolder scratch;
-    const VirtualDisplay display(scratch.path, WIDTH, HEIGHT);
-    setenv("DISPLAY", display.name().c_str(), 1);
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-    GlWindow window("", {WIDTH, HEIGHT}, GlWindow::Place::OnDisplay);
-    GlRenderer renderer(window);
+void drawWhileUploading(GlWindow& window, GlRenderer& renderer) {
     ASSERT_TRUE(renderer.uploadsOnAThreadOfItsOwn());
     // The window has room to draw in from when it is first shown.
     window.present();
@@ -73,6 +100,21 @@ TEST(UploadsBesideTheWindow, EachTextureShowsInTheFirstFrameThatDrawsIt) {
 
     // Let go of before it was ever drawn, while it may still be on its way.
     renderer.createTexture(filledBitmap(2048, 2048), {.mipmaps = true});
+}
+
+TEST(UploadsBesideTheWindow, EachTextureShowsInTheFirstFrameThatDrawsItAndBothContextsGo) {
+    const ScratchFolder scratch;
+    const VirtualDisplay display(scratch.path, WIDTH, HEIGHT);
+    setenv("DISPLAY", display.name().c_str(), 1);
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    const int contextsBefore = liveContexts;
+    {
+        GlWindow window("", {WIDTH, HEIGHT}, GlWindow::Place::OnDisplay);
+        GlRenderer renderer(window);
+        EXPECT_EQ(liveContexts, contextsBefore + 2) << "the window's and the uploader's";
+        drawWhileUploading(window, renderer);
+    }
+    EXPECT_EQ(liveContexts, contextsBefore) << "a GL context was never deleted";
 }
 
 } // namespace
