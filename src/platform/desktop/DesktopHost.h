@@ -45,14 +45,13 @@ private:
     void setIcon(const std::string& path);
     void matchVsyncToDisplay();
 
-    /// Sets how freed memory is kept. First, before any thread starts, the GL driver's among
-    /// them: a thread that has taken memory before then keeps a heap of its own under the old
-    /// rules.
-    struct FreedMemoryRules {
-        FreedMemoryRules();
+    /// Has every thread share one heap. First, before any thread starts, the GL driver's among
+    /// them: a thread that has taken memory before then keeps a heap of its own.
+    struct OneHeap {
+        OneHeap();
     };
 
-    FreedMemoryRules freedMemoryRules_;
+    OneHeap oneHeap_;
     SystemClock clock_;
     SeededRandom random_;
     GlWindow window_;
