@@ -5,9 +5,10 @@ import fcntl
 import io
 import json
 import struct
-import zlib
 from pathlib import PurePosixPath
 
+import numpy as np
+import zstandard
 from PIL import Image
 
 from .cache import write_atomically
@@ -25,7 +26,7 @@ def file_output(path, job, packed=False):
 
 def folder_output(folder, job, packed=False):
     """The output that holds each entry of another job's {file name: content}. Pictures that the
-    game reads are stored unpacked unless `packed` is set."""
+    game reads are stored in its own form unless `packed` is set, which makes them PNGs."""
     return Job(encode_files, folder, job, packed)
 
 
@@ -67,8 +68,8 @@ def _encode(name, content, packed):
         return content.encode()
     if not isinstance(content, Image.Image):
         return (json.dumps(content, indent=1) + "\n").encode()
-    if not name.endswith(".jpg") and not packed and content.mode in UNPACKED_PNG_COLOUR_TYPES:
-        return _unpacked_png(content)
+    if not name.endswith(".jpg") and not packed:
+        return baked_picture(content)
     encoded = io.BytesIO()
     if name.endswith(".jpg"):
         content.convert("RGB").save(encoded, "JPEG", quality=JPEG_QUALITY, subsampling=0)
@@ -77,27 +78,26 @@ def _encode(name, content, packed):
     return encoded.getvalue()
 
 
-# PNG's colour types for the modes that are stored unpacked.
-UNPACKED_PNG_COLOUR_TYPES = {"RGB": 2, "RGBA": 6}
+# A baked picture keeps the name that the game asks for, but holds this header and then one
+# Zstandard frame of its RGBA rows, from the top, with straight alpha. The header is the magic, the
+# width and the height, and the frame's length in bytes, all little-endian; the frame records the
+# pixels' length and a checksum of them. The game's reader lives in BakedPicture.cpp.
+BAKED_PICTURE_MAGIC = b"QVPIXELS"
+BAKED_PICTURE_HEADER = struct.Struct("<8sIIQ")
+# Level 9 makes the world's page 2.4 MB, against 2.7 MB at 3, and reads back as fast; above it the
+# bake takes several times as long for a tenth off (see docs/performance.md).
+ZSTD_LEVEL = 9
 
 
-def _unpacked_png(picture):
-    """A PNG whose rows are neither filtered nor deflated. It is four times the size of a packed
-    one, but the game decodes it about seven times as fast, and the bake writes it faster too."""
+def baked_picture(picture):
+    pixels = np.array(picture.convert("RGBA"))
+    # A clear pixel's colour is never seen, since the game premultiplies it away; as zeros it packs
+    # better.
+    pixels[pixels[..., 3] == 0, :3] = 0
+    frame = zstandard.ZstdCompressor(level=ZSTD_LEVEL, write_checksum=True,
+                                     write_content_size=True).compress(pixels.tobytes())
     width, height = picture.size
-    row_bytes = width * len(picture.mode)
-    pixels = picture.tobytes()
-    # Filter type 0 before each row leaves the row as it is.
-    rows = b"".join(b"\0" + pixels[top:top + row_bytes]
-                    for top in range(0, len(pixels), row_bytes))
-    header = struct.pack(">IIBBBBB", width, height, 8, UNPACKED_PNG_COLOUR_TYPES[picture.mode],
-                         0, 0, 0)
-    return b"".join([b"\x89PNG\r\n\x1a\n", _png_chunk(b"IHDR", header),
-                     _png_chunk(b"IDAT", zlib.compress(rows, 0)), _png_chunk(b"IEND", b"")])
-
-
-def _png_chunk(kind, data):
-    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    return BAKED_PICTURE_HEADER.pack(BAKED_PICTURE_MAGIC, width, height, len(frame)) + frame
 
 
 def _read_manifest(manifest):

@@ -26,16 +26,25 @@ constexpr unsigned SOUND_THREADS = 4;
 // While the display is stopped, events, tweens and audio are served this often.
 constexpr std::chrono::milliseconds IDLE_WAKE_INTERVAL{50};
 
+/// Every thread takes its memory from one heap; otherwise each thread that decodes would keep what
+/// it freed in a heap of its own. A thread is given its heap when it first takes memory, so this
+/// must come before any thread starts.
+void shareOneHeap() {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 /// Memory fresh from the system is slow to touch, so small blocks are kept for reuse. Pictures are
 /// not: they are decoded side by side, and what they left behind would raise the peak. Most of
-/// the touching of their fresh memory falls on the threads that decode them.
+/// the touching of their fresh memory falls on the threads that decode them. This holds for every
+/// thread from the moment it is set, and is set once the GL driver has started: the driver's
+/// start, under the library's own rule, takes 10 to 30 ms less of the main thread.
 void keepFreedMemory() {
 #ifdef __GLIBC__
     constexpr int LARGEST_KEPT_BLOCK = 1024 * 1024;
     mallopt(M_MMAP_THRESHOLD, LARGEST_KEPT_BLOCK);
     mallopt(M_TRIM_THRESHOLD, 3 * LARGEST_KEPT_BLOCK);
-    // Otherwise each thread that decodes would keep what it freed in a heap of its own.
-    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 
@@ -76,6 +85,10 @@ DesktopHost::DesktopHost(const DesktopSettings& settings)
     keepFreedMemory();
     setIcon(files_.applicationPath(settings.iconPath));
     matchVsyncToDisplay();
+}
+
+DesktopHost::OneHeap::OneHeap() {
+    shareOneHeap();
 }
 
 Host DesktopHost::host() {

@@ -48,7 +48,14 @@ private:
     void setIcon(const std::string& path);
     void matchVsyncToDisplay();
 
-    // First of all, so that a second copy stops before it reads or writes anything.
+    /// Has every thread share one heap. First, before any thread starts, the GL driver's among
+    /// them: a thread that has taken memory before then keeps a heap of its own.
+    struct OneHeap {
+        OneHeap();
+    };
+
+    OneHeap oneHeap_;
+    // Before anything else is read or written, so that a second copy stops untouched.
     StorageLock storageLock_;
     SystemClock clock_;
     SeededRandom random_;

@@ -14,7 +14,8 @@ class Pictures {
 public:
     virtual ~Pictures() = default;
 
-    /// Decodes a PNG or a JPEG; throws a `FileError` naming `path` for anything else.
+    /// Decodes a picture in the media bake's form, a PNG or a JPEG; throws a `FileError` naming
+    /// `path` for anything else, or for one that is damaged.
     virtual Bitmap decode(std::string_view bytes, const std::string& path) const = 0;
     virtual std::string encodePng(const Bitmap& bitmap) const = 0;
 

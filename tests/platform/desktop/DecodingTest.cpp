@@ -1,11 +1,17 @@
 #include "platform/PlatformFixtures.h"
 #include "platform/desktop/DiskFiles.h"
 #include "platform/desktop/WorkerPool.h"
+#include "platform/desktop/video/BakedPicture.h"
 #include "platform/desktop/video/SdlPictures.h"
-#include "platform/desktop/video/UnpackedPng.h"
+#include "progress/AllocationTrap.h"
+#include "support/Folders.h"
 #include "support/ScratchFolder.h"
 
+#include <zstd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <thread>
 
 namespace qv {
 namespace {
@@ -30,102 +36,83 @@ TEST(WorkerPool, HandsBackEachResultOrFailure) {
     }
 }
 
-TEST(WorkerPool, LeavesNoFutureWaitingWhenItGoes) {
+TEST(WorkerPool, FinishesTheWorkInHandAndBreaksThePromisesOfTheRestWhenItGoes) {
+    std::promise<void> release;
+    std::promise<void> begun;
     std::vector<std::future<int>> results;
-    {
-        WorkerPool pool(1);
-        for (int i = 0; i < 50; ++i) {
-            results.push_back(pool.submit([i] { return i; }));
-        }
+    std::optional<WorkerPool> pool(std::in_place, 1);
+    results.push_back(pool->submit([&] {
+        begun.set_value();
+        release.get_future().wait();
+        return -1;
+    }));
+    for (int i = 1; i < 50; ++i) {
+        results.push_back(pool->submit([i] { return i; }));
     }
-    for (int i = 0; i < 50; ++i) {
+    begun.get_future().wait();
+    // The work in hand is let go once the pool, going, has dropped the rest; should it never drop
+    // them, in a while anyway, so that the test fails rather than waits for ever.
+    std::thread releaser([&] {
+        results.back().wait_for(std::chrono::seconds(5));
+        release.set_value();
+    });
+    pool.reset();
+    releaser.join();
+    EXPECT_EQ(results.front().get(), -1);
+    for (int i = 1; i < 50; ++i) {
+        ASSERT_EQ(results[i].wait_for(std::chrono::seconds(0)), std::future_status::ready) << i;
         try {
-            EXPECT_EQ(results[i].get(), i);
+            results[i].get();
+            ADD_FAILURE() << i << " was done after the pool had begun to go";
         } catch (const std::future_error& dropped) {
-            EXPECT_EQ(dropped.code(), std::future_errc::broken_promise);
+            EXPECT_EQ(dropped.code(), std::future_errc::broken_promise) << i;
         }
     }
 }
 
-std::string bigEndian(std::uint32_t value) {
-    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16),
-            static_cast<char>(value >> 8), static_cast<char>(value)};
-}
-
-std::uint32_t crc32(std::string_view bytes) {
-    std::uint32_t crc = 0xFFFFFFFF;
-    for (const char byte : bytes) {
-        crc ^= static_cast<unsigned char>(byte);
-        for (int bit = 0; bit < 8; ++bit) {
-            crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
-        }
-    }
-    return ~crc;
-}
-
-std::uint32_t adler32(std::string_view bytes) {
-    std::uint32_t low = 1;
-    std::uint32_t high = 0;
-    for (const char byte : bytes) {
-        low = (low + static_cast<unsigned char>(byte)) % 65521;
-        high = (high + low) % 65521;
-    }
-    return high << 16 | low;
-}
-
-std::string chunk(std::string_view kind, std::string_view data) {
-    std::string whole = std::string(kind) + std::string(data);
-    return bigEndian(static_cast<std::uint32_t>(data.size())) + whole + bigEndian(crc32(whole));
-}
-
-/// How a PNG of the bake's own form is written, or spoilt.
-struct StoredForm {
-    bool alpha = true;
-    std::size_t blockBytes = 65535;
-    /// The filter type of the second row.
-    char secondRowFilter = 0;
-    bool wrongChecksum = false;
-    bool twoChunks = false;
+/// How a picture in the bake's form is written, or spoilt.
+struct BakedForm {
+    bool checksum = true;
+    /// Added to the width that the header gives.
+    int widerBy = 0;
+    /// Added to the frame's length that the header gives.
+    int longerBy = 0;
+    /// Bytes cut off the frame's end, which the header's length leaves out too.
+    std::size_t cutBy = 0;
+    /// Of the frame, counted from its end.
+    std::optional<std::size_t> flippedByte;
 };
 
-/// Rows unfiltered, in stored deflate blocks, in one IDAT chunk: what the media bake writes.
-std::string storedPng(const Bitmap& bitmap, const StoredForm& form = {}) {
-    std::string rows;
-    for (int y = 0; y < bitmap.height; ++y) {
-        rows += y == 1 ? form.secondRowFilter : '\0';
-        for (int x = 0; x < bitmap.width; ++x) {
-            const Pixel pixel = bitmap.at(x, y);
-            rows += {static_cast<char>(pixel.r), static_cast<char>(pixel.g),
-                     static_cast<char>(pixel.b)};
-            if (form.alpha) {
-                rows += static_cast<char>(pixel.a);
-            }
-        }
+std::string littleEndian(std::uint64_t value, std::size_t bytes) {
+    std::string out;
+    for (std::size_t i = 0; i < bytes; ++i) {
+        out += static_cast<char>(value >> (8 * i));
     }
-    std::string stream = "\x78\x01";
-    for (std::size_t at = 0; at < rows.size(); at += form.blockBytes) {
-        const std::size_t size = std::min(form.blockBytes, rows.size() - at);
-        const bool last = at + size == rows.size();
-        stream += {static_cast<char>(last), static_cast<char>(size), static_cast<char>(size >> 8),
-                   static_cast<char>(~size), static_cast<char>(~size >> 8)};
-        stream += rows.substr(at, size);
-    }
-    stream += bigEndian(adler32(rows) + (form.wrongChecksum ? 1 : 0));
-    const std::string header = bigEndian(bitmap.width) + bigEndian(bitmap.height) +
-                               std::string{8, form.alpha ? '\6' : '\2', 0, 0, 0};
-    const std::size_t half = form.twoChunks ? stream.size() / 2 : stream.size();
-    std::string data = chunk("IDAT", stream.substr(0, half));
-    if (form.twoChunks) {
-        data += chunk("IDAT", stream.substr(half));
-    }
-    return "\x89PNG\r\n\x1a\n" + chunk("IHDR", header) + data + chunk("IEND", "");
+    return out;
 }
 
-Bitmap noise(int width, int height, bool alpha) {
+/// What the media bake writes for the game, but from a bitmap.
+std::string baked(const Bitmap& bitmap, const BakedForm& form = {}) {
+    const std::size_t pixelBytes = bitmap.pixels.size() * sizeof(Pixel);
+    std::string frame(ZSTD_compressBound(pixelBytes), '\0');
+    ZSTD_CCtx* const context = ZSTD_createCCtx();
+    ZSTD_CCtx_setParameter(context, ZSTD_c_checksumFlag, form.checksum ? 1 : 0);
+    frame.resize(
+        ZSTD_compress2(context, frame.data(), frame.size(), bitmap.pixels.data(), pixelBytes));
+    ZSTD_freeCCtx(context);
+    frame.resize(frame.size() - form.cutBy);
+    if (form.flippedByte) {
+        frame[frame.size() - 1 - *form.flippedByte] ^= 0x10;
+    }
+    return "QVPIXELS" + littleEndian(bitmap.width + form.widerBy, 4) +
+           littleEndian(bitmap.height, 4) + littleEndian(frame.size() + form.longerBy, 8) + frame;
+}
+
+Bitmap noise(int width, int height) {
     Bitmap bitmap = filledBitmap(width, height);
     for (std::size_t i = 0; i < bitmap.pixels.size(); ++i) {
         const auto byte = [i](unsigned salt) { return static_cast<std::uint8_t>(i * salt % 251); };
-        bitmap.pixels[i] = {byte(7), byte(13), byte(29), alpha ? byte(3) : std::uint8_t{255}};
+        bitmap.pixels[i] = {byte(7), byte(13), byte(29), byte(3)};
     }
     return bitmap;
 }
@@ -147,55 +134,97 @@ private:
     std::size_t at_ = 0;
 };
 
-TEST(UnpackedPictures, AreReadWholeOrInPiecesHoweverTheirBlocksFallOnTheRows) {
-    for (const bool alpha : {true, false}) {
-        for (const std::size_t blockBytes : {7, 64, 65535}) {
-            const Bitmap picture = noise(13, 9, alpha);
-            const std::string bytes =
-                storedPng(picture, {.alpha = alpha, .blockBytes = blockBytes});
-            const auto whole = readUnpackedPng(bytes);
-            Trickle trickle(bytes, 5);
-            const auto inPieces = readUnpackedPng(trickle);
-            ASSERT_TRUE(whole && inPieces) << alpha << " " << blockBytes;
-            EXPECT_EQ(whole->width, 13);
-            EXPECT_EQ(whole->pixels, picture.pixels) << alpha << " " << blockBytes;
-            EXPECT_EQ(inPieces->pixels, picture.pixels) << alpha << " " << blockBytes;
-        }
+TEST(BakedPictures, AreReadWholeOrInPiecesOfAnySize) {
+    // Larger than the reader's buffer, so that the frame comes in several pieces.
+    const Bitmap picture = noise(400, 300);
+    const std::string bytes = baked(picture);
+    for (const std::size_t piece : {std::size_t{7}, std::size_t{4096}, bytes.size()}) {
+        Trickle trickle(bytes, piece);
+        const auto read = readBakedPicture(trickle, bytes.size(), "p.png");
+        ASSERT_TRUE(read) << piece;
+        EXPECT_EQ(read->width, 400);
+        EXPECT_EQ(read->height, 300);
+        EXPECT_TRUE(read->pixels == picture.pixels) << piece;
     }
+    EXPECT_TRUE(readBakedPicture(bytes, "p.png")->pixels == picture.pixels);
 }
 
-TEST(UnpackedPictures, AnyOtherPngIsLeftToTheFullDecoderWhichNamesADamagedOne) {
-    const Bitmap picture = noise(13, 9, true);
-    const SdlPictures pictures;
+TEST(BakedPictures, ADamagedOneIsRefusedNamingItsFileMostlyBeforeItsPixelsAreTaken) {
+    const Bitmap picture = noise(300, 200);
+    const std::string whole = baked(picture);
+    const std::size_t frameStart = BakedPictureHeader::BYTES;
     struct Case {
         const char* name;
         std::string bytes;
-        bool sound;
+        const char* reason;
+        // Whether the fault shows only once the pixels are being decompressed.
+        bool seenInThePixels = false;
     };
-    const std::string whole = storedPng(picture);
     const Case cases[] = {
-        {"deflated", pictures.encodePng(picture), true},
-        {"in two chunks", storedPng(picture, {.twoChunks = true}), true},
-        {"a filtered row", storedPng(picture, {.secondRowFilter = 1}), true},
-        {"a wrong checksum", storedPng(picture, {.wrongChecksum = true}), false},
-        {"cut short", whole.substr(0, whole.size() / 2), false},
+        {"cut in the header", whole.substr(0, 20), "cut short in its header"},
+        {"cut in the frame's header", whole.substr(0, frameStart + 3), "bytes after its header"},
+        {"cut in the pixels", whole.substr(0, whole.size() / 2), "bytes after its header"},
+        {"cut where the header says", baked(picture, {.cutBy = 20}), "cut short in its pixels",
+         true},
+        {"a longer frame in the header", baked(picture, {.longerBy = 1}), "bytes after its header"},
+        {"a wrong width in the header", baked(picture, {.widerBy = 1}), "301 by 200"},
+        {"a width of none", "QVPIXELS" + littleEndian(0, 4) + whole.substr(12), "0 by 200"},
+        {"no checksum", baked(picture, {.checksum = false}), "without a checksum"},
+        {"a failed checksum", baked(picture, {.flippedByte = 0}), "checksum", true},
+        {"damaged pixels", baked(picture, {.flippedByte = 200}), "damaged pixels", true},
     };
     for (const Case& each : cases) {
-        EXPECT_FALSE(readUnpackedPng(each.bytes)) << each.name;
+        // The pixels' memory, which a fault that the headers show must not cost.
+        std::optional<AllocationTrap> pixels;
+        if (!each.seenInThePixels) {
+            pixels.emplace(picture.pixels.size() * sizeof(Pixel), 1);
+        }
         Trickle trickle(each.bytes, 1000);
-        EXPECT_FALSE(readUnpackedPng(trickle)) << each.name;
-        if (each.sound) {
-            // A filtered row is undone by the full decoder: the second row is taken as the
-            // difference from the pixels on its left.
-            const Bitmap read = pictures.decode(each.bytes, each.name);
-            EXPECT_EQ(read.pixels.front(), picture.pixels.front()) << each.name;
-            if (std::string_view(each.name) != "a filtered row") {
-                EXPECT_EQ(read.pixels, picture.pixels) << each.name;
-            }
+        EXPECT_THAT([&] { readBakedPicture(trickle, each.bytes.size(), each.name); },
+                    testing::ThrowsMessage<FileError>(testing::AllOf(
+                        testing::HasSubstr(each.name), testing::HasSubstr(each.reason))));
+        EXPECT_FALSE(pixels && pixels->sprung()) << each.name;
+    }
+}
+
+TEST(BakedPictures, AnyOtherPictureIsLeftToTheFullDecoderWhichNamesADamagedOne) {
+    const Bitmap picture = noise(13, 9);
+    const SdlPictures pictures;
+    const std::string png = pictures.encodePng(picture);
+    EXPECT_FALSE(readBakedPicture(png, "p.png"));
+    EXPECT_EQ(pictures.decode(png, "p.png").pixels, picture.pixels);
+    EXPECT_EQ(pictures.decode(baked(picture), "b.png").pixels, picture.pixels);
+    EXPECT_THAT([&] { pictures.decode(png.substr(0, png.size() / 2), "cut.png"); },
+                throwsNaming("cut.png"));
+    EXPECT_THAT([&] { pictures.decode(baked(picture, {.flippedByte = 0}), "sum.png"); },
+                throwsNaming("sum.png"));
+}
+
+TEST(BakedPictures, EveryPictureOfTheBakeButThePhotographsIsInTheFormThatIsReadFast) {
+    const DiskFiles files(buildFolder(), buildFolder());
+    int baked = 0;
+    int photographs = 0;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(buildFolder() + "/media")) {
+        const std::string path = entry.path().string();
+        if (entry.is_directory()) {
+            continue;
+        }
+        if (entry.path().extension() == ".jpg") {
+            ++photographs;
+        } else if (entry.path().extension() == ".png") {
+            const auto read = readBakedPicture(*files.open(path), files.size(path), path);
+            ASSERT_TRUE(read) << path;
+            EXPECT_EQ(read->pixels.size(), std::size_t(read->width) * read->height) << path;
+            ++baked;
         } else {
-            EXPECT_THAT([&] { pictures.decode(each.bytes, each.name); }, throwsNaming(each.name));
+            EXPECT_THAT((std::vector<std::string>{".mo", ".json", ".xml", ".mp3", ".fnt", ".txt"}),
+                        testing::Contains(entry.path().extension().string()))
+                << path << " is a kind of file that this test does not know";
         }
     }
+    EXPECT_GT(baked, 20);
+    EXPECT_EQ(photographs, 3) << "the splash's theme, at three sizes";
 }
 
 class Decoding : public testing::Test {
@@ -218,7 +247,7 @@ TEST_F(Decoding, PicturesReadOnOtherThreadsComeWholeAndInOrder) {
         Bitmap bitmap = filledBitmap(40 + i, 30, {std::uint8_t(20 * i), 0, 100, 255});
         bitmap.pixels[i] = {1, 2, 3, 4};
         // Half of them in the form that the bake writes, which is read as it comes off the disk.
-        const std::string bytes = i % 2 == 0 ? pictures.encodePng(bitmap) : storedPng(bitmap);
+        const std::string bytes = i % 2 == 0 ? pictures.encodePng(bitmap) : baked(bitmap);
         reads.push_back(pictures.readLater(files, write("p" + std::to_string(i) + ".png", bytes)));
         written.push_back(std::move(bitmap));
     }

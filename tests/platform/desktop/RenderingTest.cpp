@@ -1,5 +1,6 @@
 #include "platform/PlatformFixtures.h"
 #include "platform/desktop/video/GlRenderer.h"
+#include "platform/desktop/video/ShaderWarmer.h"
 #include "platform/display/ColorMatrixFilter.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextureAtlas.h"
@@ -77,10 +78,31 @@ TEST_F(Rendering, AnOpaquePictureWaitsForAQuietMomentToDrawUnblendedAndThatLeave
     auto brighter = std::make_shared<ColorMatrixFilter>();
     brighter->adjustBrightness(0.2);
     addImage(stage, {0, 200, 0, 255})->setFilter(brighter);
-    for (int frame = 0; frame <= 8; ++frame) {
+    const ShaderWarmer& warmer = renderer.shaderWarmer();
+    for (int frame = 0; frame < 8; ++frame) {
         driver.screenshot();
+        EXPECT_EQ(warmer.putOff(), 1) << "the filtered picture's, unblended, after frame " << frame;
     }
+    driver.screenshot();
+    EXPECT_EQ(warmer.putOff(), 0);
     EXPECT_FALSE(renderer.prepareWhatWasPutOff());
+}
+
+TEST_F(Rendering, OnlyADriverThatCompilesSlowlyHasItsMixesPutOffOrCompiledAhead) {
+    const auto texture = runtime.host.renderer.createTexture(filledBitmap(8, 8), {});
+    const auto* opaque = static_cast<const GlTexture*>(texture.get());
+    for (const bool slow : {true, false}) {
+        int draws = 0;
+        ShaderWarmer warmer(slow, [&draws](auto&&...) { ++draws; });
+        const BlendMode first = warmer.blendOverOpaque(opaque, std::nullopt);
+        warmer.drawn(opaque, std::nullopt, first);
+        for (int frame = 0; frame < 10; ++frame) {
+            warmer.beginFrame();
+        }
+        EXPECT_EQ(first, slow ? BlendMode::Normal : BlendMode::None) << slow;
+        EXPECT_EQ(draws, slow ? 1 : 0) << slow;
+        EXPECT_EQ(warmer.blendOverOpaque(opaque, std::nullopt), BlendMode::None) << slow;
+    }
 }
 
 TEST_F(Rendering, TintAndInheritedAlphaMultiplyAnOpaquePicture) {

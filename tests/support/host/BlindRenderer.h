@@ -21,7 +21,7 @@ private:
     Bitmap picture_;
 };
 
-/// Goes with `BlindRenderer`: of a large baked picture it reads the size and leaves the pixels out,
+/// Goes with `BlindRenderer`: of a baked picture it reads the size and leaves the pixels out,
 /// which is most of the time that the game takes to start. Collision masks are always decoded.
 class BlindPictures final : public SdlPictures {
 public:

@@ -19,7 +19,7 @@ SPECIMENS = {
 
 def plan(plan):
     for source in plan.sources("art/fonts/**/*"):
-        # A page is shipped unpacked, as every picture the game reads is.
+        # A page is shipped in the game's own form, as every picture the game reads is.
         read = read_picture if source.suffix == ".png" else read_file
         plan.file(f"media/{source.relative_to(plan.root / 'art')}", Job(read, source))
     for font, texture in GLYPH_TEXTURES.items():

@@ -72,7 +72,14 @@ void unpremultiply(Bitmap& bitmap) {
 
 } // namespace
 
-GlRenderer::GlRenderer(GlWindow& window) : window_(window), uploader_(GlUploader::start(window)) {
+GlRenderer::GlRenderer(GlWindow& window)
+    : window_(window), uploader_(GlUploader::start(window)),
+      warmer_(ShaderWarmer::isNeededByCurrentDriver(),
+              [this](const GlTexture* texture, const std::optional<ColorRows>& filter,
+                     BlendMode blend, std::span<const Vertex> vertices) {
+                  setClip(std::nullopt);
+                  drawQuads(texture, filter, blend, vertices);
+              }) {
     const std::vector<GLushort> indices = quadIndices();
     glGenBuffers(1, &indexBuffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
@@ -102,14 +109,7 @@ std::shared_ptr<GpuTexture> GlRenderer::createTexture(Bitmap bitmap, TextureOpti
 void GlRenderer::beginFrame(int stageWidth, int stageHeight, Rgb background) {
     const auto share = [](Rgb channel) { return static_cast<float>(channel & 0xFF) / 255; };
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    ++frames_;
-    // Where no quiet moment came, a mix is prepared anyway, before the clear hides it.
-    const auto overdue = std::ranges::find_if(putOffMixes_, [this](const auto& putOff) {
-        return frames_ - putOff.second >= FRAMES_TO_WAIT_FOR_QUIET;
-    });
-    if (overdue != putOffMixes_.end()) {
-        prepare(overdue->first);
-    }
+    warmer_.beginFrame();
     glClearColor(share(background >> 16), share(background >> 8), share(background), 1);
     beginTarget({stageWidth, stageHeight}, window_.pixelSize());
     suitTexturesToScreen();
@@ -117,20 +117,14 @@ void GlRenderer::beginFrame(int stageWidth, int stageHeight, Rgb background) {
 
 void GlRenderer::draw(const DrawState& state, std::span<const Vertex> vertices) {
     const auto* texture = static_cast<const GlTexture*>(state.texture);
-    if (texture != nullptr && state.blend != BlendMode::None && !picture_ &&
-        texture->isUploading()) {
-        // The mix is known before the pixels are, so the driver compiles it while they go up.
-        if (const Mix likely(texture, state.filter, state.blend); !drawnMixes_.contains(likely)) {
-            prepare(likely);
-        }
+    if (!picture_) {
+        warmer_.beforeDraw(texture, state.filter, state.blend);
     }
     const BlendMode blend = blendFor(state, vertices);
     setClip(state.clip);
     drawQuads(texture, state.filter, blend, vertices);
     if (!picture_) {
-        const Mix mix(texture, state.filter, blend);
-        drawnMixes_.insert(mix);
-        putOffMixes_.erase(mix);
+        warmer_.drawn(texture, state.filter, blend);
     }
 }
 
@@ -140,15 +134,8 @@ BlendMode GlRenderer::blendFor(const DrawState& state, std::span<const Vertex> v
     if (!plain || !coversWhatLiesBeneath(texture, vertices)) {
         return state.blend;
     }
-    // Over opaque pixels, blending gives what drawing without it does. Without is quicker, but
-    // the first such draw of its kind would hold the frame up while the driver compiles it, so
-    // until a quiet moment has prepared it, such a draw blends as the rest of its kind does.
-    const Mix unblended(texture, state.filter, BlendMode::None);
-    if (picture_ || drawnMixes_.contains(unblended)) {
-        return BlendMode::None;
-    }
-    putOffMixes_.try_emplace(unblended, frames_);
-    return BlendMode::Normal;
+    // Over opaque pixels, drawing without blending gives the same, and quicker.
+    return picture_ ? BlendMode::None : warmer_.blendOverOpaque(texture, state.filter);
 }
 
 void GlRenderer::drawQuads(const GlTexture* texture, const std::optional<ColorRows>& filter,
@@ -170,36 +157,8 @@ void GlRenderer::drawQuads(const GlTexture* texture, const std::optional<ColorRo
 }
 
 bool GlRenderer::prepareWhatWasPutOff() {
-    if (putOffMixes_.empty() || picture_) {
-        return false;
-    }
-    prepare(putOffMixes_.begin()->first);
-    return true;
+    return !picture_ && warmer_.prepareWhatWasPutOff();
 }
-
-void GlRenderer::prepare(Mix mix) {
-    putOffMixes_.erase(mix);
-    const GlTexture* texture = mix.textured ? &sampleTexture(mix) : nullptr;
-    // Any rows do: the driver's shader is the same for all of them.
-    const std::optional<ColorRows> filter =
-        mix.filtered ? std::optional(ColorRows{{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}}})
-                     : std::nullopt;
-    // One clear pixel in the corner: blended it leaves the frame as it was, and unblended it is
-    // drawn only between frames, before a clear.
-    constexpr Pixel CLEAR{0, 0, 0, 0};
-    const std::array<Vertex, QUAD_VERTICES> corner{
-        {{0, 0, 0, 0, CLEAR}, {1, 0, 1, 0, CLEAR}, {0, 1, 0, 1, CLEAR}, {1, 1, 1, 1, CLEAR}}};
-    setClip(std::nullopt);
-    drawQuads(texture, filter, mix.blend, corner);
-    drawnMixes_.insert(mix);
-}
-
-GlRenderer::Mix::Mix(const GlTexture* texture, const std::optional<ColorRows>& filter,
-                     BlendMode blend)
-    : textured(texture != nullptr), filtered(filter.has_value()), blend(blend),
-      mipmaps(texture != nullptr && texture->hasMipmaps()),
-      powerOfTwoWidth(texture != nullptr && texture->hasPowerOfTwoWidth()),
-      powerOfTwoHeight(texture != nullptr && texture->hasPowerOfTwoHeight()) {}
 
 const QuadShader& GlRenderer::shader(bool textured, bool filtered) {
     std::optional<QuadShader>& shader = shaders_[textured][filtered];
@@ -207,21 +166,6 @@ const QuadShader& GlRenderer::shader(bool textured, bool filtered) {
         shader.emplace(textured, filtered);
     }
     return *shader;
-}
-
-const GlTexture& GlRenderer::sampleTexture(const Mix& mix) {
-    const auto [found, fresh] =
-        samples_.try_emplace({mix.mipmaps, mix.powerOfTwoWidth, mix.powerOfTwoHeight});
-    if (fresh) {
-        const int width = mix.powerOfTwoWidth ? 2 : 3;
-        const int height = mix.powerOfTwoHeight ? 2 : 3;
-        constexpr Pixel WHITE{255, 255, 255, 255};
-        found->second.emplace(
-            Bitmap{width, height,
-                   std::vector<Pixel>(static_cast<std::size_t>(width * height), WHITE)},
-            TextureOptions{.mipmaps = mix.mipmaps});
-    }
-    return *found->second;
 }
 
 void GlRenderer::beginPicture(int width, int height) {

@@ -4,9 +4,7 @@
 #include "platform/desktop/video/GlUploader.h"
 #include "platform/desktop/video/Letterbox.h"
 #include "platform/desktop/video/QuadShader.h"
-
-#include <map>
-#include <set>
+#include "platform/desktop/video/ShaderWarmer.h"
 
 namespace qv {
 
@@ -32,35 +30,16 @@ public:
     Bitmap readFrame() const;
     bool uploadsOnAThreadOfItsOwn() const { return uploader_ != nullptr; }
 
-    /// Has the driver make ready, by a draw that the next frame clears away, one of the ways of
-    /// drawing that frames have put off; for a moment when nothing waits. Returns whether there
-    /// was one.
+    /// Has the driver compile one of the ways of drawing that frames have put off, by a draw that
+    /// the next frame clears away; for a moment when nothing waits. Returns whether there was one.
     bool prepareWhatWasPutOff();
+    const ShaderWarmer& shaderWarmer() const { return warmer_; }
 
 private:
-    /// What a software driver compiles a shader for, the first time that it is asked to draw it.
-    struct Mix {
-        bool textured = false;
-        bool filtered = false;
-        BlendMode blend = BlendMode::Normal;
-        bool mipmaps = false;
-        bool powerOfTwoWidth = false;
-        bool powerOfTwoHeight = false;
-
-        Mix(const GlTexture* texture, const std::optional<ColorRows>& filter, BlendMode blend);
-        auto operator<=>(const Mix&) const = default;
-    };
-
     BlendMode blendFor(const DrawState& state, std::span<const Vertex> vertices);
     void drawQuads(const GlTexture* texture, const std::optional<ColorRows>& filter,
                    BlendMode blend, std::span<const Vertex> vertices);
-    void prepare(Mix mix);
     const QuadShader& shader(bool textured, bool filtered);
-    const GlTexture& sampleTexture(const Mix& mix);
-
-    // A mix waits no longer for a quiet moment: more frames than start-up draws until its windows
-    // are built, but few enough that opaque pictures soon go without blending.
-    static constexpr std::size_t FRAMES_TO_WAIT_FOR_QUIET = 8;
     void beginTarget(PixelSize stage, PixelSize target);
     void suitTexturesToScreen();
     void setClip(const std::optional<Rect>& clip) const;
@@ -77,13 +56,8 @@ private:
     // The textures that began as half-size copies.
     std::vector<std::weak_ptr<GlTexture>> halved_;
 
-    // Of drawing in the window; a picture's target is another kind, which this does not follow.
-    std::set<Mix> drawnMixes_;
-    // With the frame in which each was first put off.
-    std::map<Mix, std::size_t> putOffMixes_;
-    std::size_t frames_ = 0;
-    // Small textures of each kind, to draw the mixes that were put off.
-    std::map<std::array<bool, 3>, std::optional<GlTexture>> samples_;
+    // Of drawing in the window; a picture's target is another kind, which it does not follow.
+    ShaderWarmer warmer_;
 
     PixelSize target_;
     Letterbox letterbox_{{1, 1}, {1, 1}};

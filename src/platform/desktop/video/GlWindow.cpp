@@ -122,7 +122,12 @@ std::unique_ptr<GlWindow::SharedContext> GlWindow::shareContext() {
     public:
         OnX11(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {}
         bool makeCurrent() override { return SDL_GL_MakeCurrent(window_, context_.get()) == 0; }
-        void release() override { SDL_GL_MakeCurrent(nullptr, nullptr); }
+        void release() override {
+            SDL_GL_MakeCurrent(nullptr, nullptr);
+            // SDL keeps the current context in storage of the thread's own, which it frees by
+            // itself only for threads that it started.
+            SDL_TLSCleanup();
+        }
 
     private:
         SDL_Window* window_;

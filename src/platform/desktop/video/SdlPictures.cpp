@@ -1,8 +1,8 @@
 #include "platform/desktop/video/SdlPictures.h"
 
 #include "platform/core/FileError.h"
+#include "platform/desktop/video/BakedPicture.h"
 #include "platform/desktop/video/Surface.h"
-#include "platform/desktop/video/UnpackedPng.h"
 
 #include <SDL_image.h>
 
@@ -59,8 +59,8 @@ SdlPictures::SdlPictures(unsigned threads) {
 }
 
 Bitmap SdlPictures::decode(std::string_view bytes, const std::string& path) const {
-    if (auto unpacked = readUnpackedPng(bytes)) {
-        return std::move(*unpacked);
+    if (auto baked = readBakedPicture(bytes, path)) {
+        return std::move(*baked);
     }
     return bitmapOf(loadSurface(bytes, path));
 }
@@ -79,8 +79,8 @@ std::future<Bitmap> SdlPictures::readLater(const Files& files, const std::string
         return Pictures::readLater(files, path);
     }
     return workers_->submit([&files, path] {
-        if (auto unpacked = readUnpackedPng(*files.open(path))) {
-            return std::move(*unpacked);
+        if (auto baked = readBakedPicture(*files.open(path), files.size(path), path)) {
+            return std::move(*baked);
         }
         std::string bytes = files.read(path);
         const Surface surface = loadSurface(bytes, path);

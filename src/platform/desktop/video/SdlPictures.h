@@ -7,7 +7,8 @@
 
 namespace qv {
 
-/// PNG and JPEG through SDL_image.
+/// The media bake's own form through Zstandard, a piece at a time as it comes off the disk; PNG
+/// and JPEG through SDL_image.
 class SdlPictures : public Pictures {
 public:
     /// With no threads, pictures that are read later are decoded when they are first asked for.
