@@ -252,6 +252,8 @@ TEST_F(LeftAfterARun, ALifeAnEggGaveJustBeforeTheGameClosedServesTheNextCatch) {
         EXPECT_FALSE(shows("PLAY ON?"));
         EXPECT_EQ(player().getCoins(), BALANCE);
         EXPECT_EQ(player().powerUps.getPowerUpCount(life), 0);
+        leave(Way::NoWarning);
+        EXPECT_EQ(player().powerUps.getPowerUpCount(life), 0) << "the life is spent on disk";
     }
 }
 
