@@ -224,6 +224,39 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// The life waits in the player's stock while the egg shows it, 1.5 s before the run goes on.
+TEST_F(LeftAfterARun, ALifeAnEggGaveJustBeforeTheGameClosedServesTheNextCatch) {
+    fillEggsWith("ressurect", 1);
+    for (const Way way : {Way::ExitEvent, Way::BackKey}) {
+        SCOPED_TRACE(nameOf(way));
+        boot(veteran(START_LEVEL, BALANCE));
+        const int life = extraLifeId(c());
+        beginAnyRun();
+        stats().eggs = 1;
+        giveUpRun();
+        tapText("BREAK");
+        advance(800);
+        leave(way);
+        ASSERT_EQ(player().powerUps.getPowerUpCount(life), 1);
+        EXPECT_EQ(player().goldenEggs, 0);
+
+        beginAnyRun();
+        gsc().hero->possibleGameOverByNpc();
+        waitFor("PLAY ON?");
+        ASSERT_LT(player().getCoins(), c().cnt->cntPowerUp->entries.at(life).cost.at(0));
+        tapPicture(c().cnt->cntPowerUp->entries.at(life).asset);
+        const double x = gsc().hero->x;
+        advance(1500);
+        EXPECT_GT(gsc().hero->x, x + 300) << "the run goes on";
+        EXPECT_FALSE(c().engine->isPaused);
+        EXPECT_FALSE(shows("PLAY ON?"));
+        EXPECT_EQ(player().getCoins(), BALANCE);
+        EXPECT_EQ(player().powerUps.getPowerUpCount(life), 0);
+        leave(Way::NoWarning);
+        EXPECT_EQ(player().powerUps.getPowerUpCount(life), 0) << "the life is spent on disk";
+    }
+}
+
 /// Taps on whatever the windows offer, one thing at a time, breaking every egg, until `time` has
 /// passed.
 void tapThroughFor(LeftAfterARun& game, Millis time, std::mt19937& draws) {

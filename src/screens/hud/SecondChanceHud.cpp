@@ -67,10 +67,8 @@ void SecondChanceHud::onLifeTapped() {
     card_->playOnButton->stopAnimation();
     ec_.hudMediator->wndToState.possibleRessurection();
 
-    PowerUpCollection& powerUps = *ec_.gameState->gsc.powerUp;
-    if (powerUps.hasPowerUp(powerUpId_)) {
-        close();
-        powerUps.usePowerUp(powerUpId_);
+    if (ownsLife()) {
+        useOwnedLife();
     } else if (canAffordLife()) {
         useExtraLife();
     } else {
@@ -89,6 +87,17 @@ void SecondChanceHud::storeLeft() {
     } else {
         letOfferStand();
     }
+}
+
+void SecondChanceHud::useOwnedLife() {
+    close();
+    PowerUpCollection& powerUps = *ec_.gameState->gsc.powerUp;
+    if (!powerUps.hasPowerUp(powerUpId_)) {
+        // Moves it out of the player's stock.
+        powerUps.addPowerUp(powerUpId_);
+    }
+    powerUps.usePowerUp(powerUpId_);
+    c.mainModel->saveManager.saveData();
 }
 
 void SecondChanceHud::useExtraLife() {
@@ -128,6 +137,11 @@ int SecondChanceHud::lifeCost() const {
     const std::vector<int>& prices = c.cnt->cntPowerUp->entries.at(powerUpId_).cost;
     const auto livesUsed = static_cast<std::size_t>(ec_.gameState->stats.secondChanceTimes);
     return prices.at(std::min(livesUsed, prices.size() - 1));
+}
+
+bool SecondChanceHud::ownsLife() const {
+    return ec_.gameState->gsc.powerUp->hasPowerUp(powerUpId_) ||
+           c.mainModel->player.powerUps.hasPowerUp(powerUpId_);
 }
 
 bool SecondChanceHud::canAffordLife() const {

@@ -35,12 +35,18 @@ private:
     void letOfferStand();
     void onLifeTapped();
     void storeLeft();
+    /// Takes no coins.
+    void useOwnedLife();
+    /// Buys a life and uses it.
     void useExtraLife();
     /// Declines the offer.
     void hideLife();
     void close();
     void onGameOver();
 
+    /// In the run's stock or in the player's, where a life that an egg gave waits until the run
+    /// goes on, and stays if the game closes first.
+    bool ownsLife() const;
     int lifeCost() const;
     bool canAffordLife() const;
     void showBalance();

@@ -6,6 +6,7 @@
 #include "app/layouts/LayoutsManager.h"
 #include "platform/display/Quad.h"
 #include "progress/Player.h"
+#include "run/powerups/PowerUp.h"
 #include "screens/WindowsManager.h"
 #include "screens/hud/HudWindow.h"
 #include "screens/hud/SecondChanceHud.h"
@@ -16,6 +17,8 @@
 #include "ui/buttons/SecondChanceButton.h"
 #include "world/missions/Missions.h"
 
+#include <fmt/core.h>
+
 namespace qv {
 namespace {
 
@@ -23,9 +26,9 @@ class SecondChance : public CourseTest {
 protected:
     static constexpr int LEVEL = 10;
 
-    /// Starts a run, and counts its endings.
-    void runWith(int coins) {
-        runOnCourse({}, veteran(LEVEL, coins));
+    /// Starts a run, and counts its endings. `more` is merged over the save.
+    void runWith(int coins, std::string_view more = "{}") {
+        runOnCourse({}, veteran(LEVEL, coins, more));
         keepWomanWaiting();
         buses().stateToWnd.listen(GameStateToWndMediator::GAME_OVER, *this,
                                   [this] { ++gameOvers; });
@@ -209,6 +212,35 @@ TEST_F(SecondChance, PlayingOnClicksAndAPressThatWandersOffNeitherClicksNorBuys)
     playOn();
     EXPECT_EQ(clicks(), before + 1);
     EXPECT_EQ(player().getCoins(), 0);
+}
+
+// A life that an egg gave waits in the player's stock until the run goes on, and stays there if
+// the game closes first. Two fingers on the heart at once still use one life.
+TEST_F(SecondChance, ALifeTheSaveHoldsIsUsedBeforeAnyCoinIsAsked) {
+    struct Case {
+        int lives;
+        int coins;
+        int fingers;
+    };
+    for (const auto& [lives, coins, fingers] : {Case{1, 0, 1}, Case{1, 2009, 2}, Case{2, 600, 2}}) {
+        SCOPED_TRACE(fmt::format("{} lives, {} coins, {} fingers", lives, coins, fingers));
+        const int life = PowerUp::RESSURECT_ID;
+        runWith(coins, fmt::format(R"({{"player": {{"powerUp": {{"{}": {}}}}}}})", life, lives));
+        getCaught();
+        const Point heart =
+            nodesOfType<SecondChanceButton>(driver().stage()).at(0)->boundsIn(nullptr).centre();
+        for (int finger = 0; finger < fingers; ++finger) {
+            driver().press({heart.x + 10 * finger, heart.y}, finger);
+        }
+        for (int finger = 0; finger < fingers; ++finger) {
+            driver().release({heart.x + 10 * finger, heart.y}, finger);
+        }
+        EXPECT_EQ(player().getCoins(), coins);
+        EXPECT_EQ(player().powerUps.getPowerUpCount(life), lives - 1);
+        EXPECT_EQ(stats().secondChanceTimes, 1);
+        EXPECT_TRUE(runGoesOn());
+        EXPECT_EQ(gameOvers, 0);
+    }
 }
 
 TEST_F(SecondChance, EveryOfferJudgesTheMissionsOnWhereARunEnds) {
