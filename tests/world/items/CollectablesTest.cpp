@@ -498,11 +498,22 @@ TEST_F(AirLevels, AnAirObstacleEndsTheHalvedChancesToo) {
     EXPECT_EQ(clouds(), 1U);
 }
 
-TEST_F(AirLevels, ASerieBlocksItsLevelForTheColumnsThatItsLastStepReaches) {
+TEST_F(AirLevels, ASerieBlocksItsLevelForTheColumnsItsLastStepReachesOrUntilALanding) {
     // 10 steps of 190 reach over 3.7 columns.
     bootIntoTheSky(1, R"([{"s": 0}, {"s": 10}])");
-    for (const std::size_t coins : {8U, 0U, 0U, 0U, 0U, 8U}) {
-        EXPECT_EQ(fillSky(FSM::GLIDING, 0.2), coins);
+    const struct {
+        FSM::State hero;
+        int columns;
+        std::size_t coins;
+    } steps[] = {{FSM::GLIDING, 1, 8}, {FSM::GLIDING, 1, 0}, {FSM::GLIDING, 1, 0},
+                 {FSM::GLIDING, 1, 0}, {FSM::GLIDING, 1, 0}, {FSM::GLIDING, 1, 8},
+                 {FSM::GLIDING, 1, 0}, {FSM::RUNNING, 0, 0}, {FSM::GLIDING, 1, 8}};
+    for (std::size_t step = 0; step < std::size(steps); ++step) {
+        EXPECT_EQ(fillSky(steps[step].hero, 0.2, steps[step].columns), steps[step].coins) << step;
+    }
+    for (const CollectableElement* coin : items().active()) {
+        EXPECT_EQ(coin->x, std::trunc(coin->x));
+        EXPECT_EQ(coin->y, std::trunc(coin->y)) << "air items lie at whole coordinates";
     }
 }
 
