@@ -43,6 +43,42 @@ TEST_F(Buttons, AFingerThatStraysTooFarLosesThePressForGood) {
     }
 }
 
+// A window's scale shrinks or grows the button, but the margin stays fifty pixels of the screen.
+TEST_F(Buttons, AFingerMayStrayFiftyScreenPixelsFromAButtonInAScaledWindow) {
+    const auto button = addSquareButton();
+    panel->setPosition(30, 20);
+    const struct {
+        const char* way;
+        Point beyond;
+        /// How far beyond the edge the finger goes, in stage pixels.
+        double by;
+        int taps;
+    } strays[] = {{"right", {1, 0}, 40, 1}, {"right", {1, 0}, 51, 0}, {"left", {-1, 0}, 40, 1},
+                  {"left", {-1, 0}, 51, 0}, {"up", {0, -1}, 40, 1},   {"up", {0, -1}, 51, 0},
+                  {"down", {0, 1}, 40, 1},  {"down", {0, 1}, 51, 0}};
+    for (const double scale : {0.4, 2.5}) {
+        panel->setScale(scale);
+        const Rect box = button->boundsIn(nullptr);
+        const Point middle = box.centre();
+        for (const auto& [way, beyond, by, expected] : strays) {
+            SCOPED_TRACE(testing::Message() << "scale " << scale << ", " << by << " " << way);
+            const Point edge{middle.x + beyond.x * box.width / 2,
+                             middle.y + beyond.y * box.height / 2};
+            taps = 0;
+            driver().press(middle);
+            driver().move({edge.x + beyond.x * by, edge.y + beyond.y * by});
+            driver().move(middle);
+            driver().release(middle);
+            EXPECT_EQ(taps, expected);
+        }
+        // Only a move is measured: a finger that lifts far away without moving there still taps.
+        taps = 0;
+        driver().press(middle);
+        driver().release({box.right() + 200, middle.y});
+        EXPECT_EQ(taps, 1) << "scale " << scale;
+    }
+}
+
 TEST_F(Buttons, APressDoesNotOutliveItsWindow) {
     addSquareButton();
     driver().press(MIDDLE);
@@ -81,6 +117,20 @@ TEST_F(Buttons, APlankFitsItsLabelAndRecoversFromAPress) {
     EXPECT_EQ(button->rotation(), 0);
     EXPECT_EQ(button->image->filter(), nullptr);
     EXPECT_EQ(host.audio.timesPlayed("UiButton2"), clicks + 1);
+}
+
+TEST_F(Buttons, AStretchedPlankComesBackFromAPressAtTheScaleOfItsWidth) {
+    const auto button = panel->add<ButtonGreen>(
+        c(), [this] { ++taps; }, "GO");
+    button->setPosition(600, 300);
+    button->setScaleX(0.5);
+    button->setScaleY(0.8);
+    driver().press(button->position());
+    EXPECT_NEAR(button->scaleY(), 1.1 * 0.5, 1e-9);
+    driver().release(button->position());
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(button->scaleX(), 0.5);
+    EXPECT_EQ(button->scaleY(), 0.5);
 }
 
 TEST_F(Buttons, EachKindSwellsOrTiltsWhilePressedAndClicksItsOwnWay) {

@@ -6,9 +6,11 @@
 #include "run/GameState.h"
 #include "run/buses/Mediator.h"
 #include "screens/WindowsManager.h"
+#include "screens/hud/HeaderAndBottomHud.h"
 #include "screens/hud/HudWindow.h"
 #include "ui/gauges/RunCounterDisplays.h"
 #include "view/WorldViewTest.h"
+#include "view/effects/FlightHud.h"
 #include "view/elements/ElementsLayer.h"
 #include "world/items/Collectables.h"
 #include "world/items/Platforms.h"
@@ -258,6 +260,54 @@ TEST_F(ItemViews, AGrabbedCoinFliesIntoItsCounterAFifthOfTheWayInAtItsOwnPace) {
     EXPECT_NEAR(last.x, target.x, 5);
     EXPECT_NEAR(last.y, target.y, 5);
     EXPECT_NEAR(static_cast<double>(arrived), 1000 * seconds, 20);
+}
+
+TEST_F(ItemViews, AGoodItemFliesToItsOwnCounterAndWhatHarmsOrActsIsCountedWhereItLies) {
+    patchContent(host, "levelUp.json", R"({"30": {"collectables":
+        ["Moneta", "Jablko", "Exp", "Jajko", "Zbuk", "battery", "banana"]}})");
+    begin();
+    const HeaderAndBottomHud& header = *c().windowsManager->hudWnd->headerHud;
+    const Container& flying = ec().flightHud->flightLayer();
+    const struct {
+        const char* id;
+        /// None for an item that does not fly.
+        const Node* counter;
+    } grabs[] = {{"Moneta", header.coinsCollected.get()},
+                 {"Jablko", header.energyProgressBar.get()},
+                 {"Exp", header.expCollected.get()},
+                 {"Jajko", header.goldenEggCollected.get()},
+                 {"Zbuk", nullptr},
+                 {"battery", nullptr},
+                 {"banana", nullptr}};
+    // Side by side, for the test's sake.
+    ec().gameState->world.minDistanceToNextGoldenEgg = 0;
+    ec().gameState->world.minDistanceToNextPowerUp = 0;
+    gsc().collectables->init();
+    for (const auto& [id, counter] : grabs) {
+        SCOPED_TRACE(id);
+        host.random.fixed = 0; // an item at rest, as it is when it sets off
+        CollectableView& item = putItem(id);
+        host.random.fixed.reset();
+        ASSERT_EQ(item.entity.id, id);
+        const double width = item.boundsIn(&flying).width;
+        item.grab();
+        if (counter == nullptr) {
+            EXPECT_NE(item.parent(), &flying);
+            EXPECT_TRUE(gsc().collectables->active().empty()) << "counted at once";
+            continue;
+        }
+        ASSERT_EQ(item.parent(), &flying);
+        EXPECT_NEAR(item.width(), 0.8 * width, 1e-6);
+        EXPECT_FALSE(gsc().collectables->active().empty()) << "counted on arrival";
+        Point last = item.position();
+        for (Millis flown = 0; flown < LONGEST_FLIGHT && item.visible(); flown += 16) {
+            last = item.position();
+            driver().advanceFrames();
+        }
+        EXPECT_NEAR(last.x, counter->x() + 0.2 * counter->width(), 5);
+        EXPECT_NEAR(last.y, counter->y() + 0.2 * counter->height(), 5);
+        EXPECT_TRUE(gsc().collectables->active().empty());
+    }
 }
 
 TEST_F(ItemViews, CoinsFlyToTheCounterAtMostOnceInFiftyMilliseconds) {

@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <set>
+#include <utility>
 
 namespace qv {
 
@@ -412,6 +413,149 @@ TEST_F(WorldItems, AfterTakeOffEveryLevelCountsAsFreeForSixColumns) {
         filler().init();
         filler().airElementsGenerator.update();
         EXPECT_EQ(gsc().obstacles->obstaclesActive().empty(), !comes) << freeColumns;
+    }
+}
+
+/// The sky seen through a camera that the test moves on a column at a time.
+class AirLevels : public WorldItems {
+protected:
+    static constexpr double COLUMN = 512;
+
+    /// Coins in a serie of the given points, by default one that blocks no level.
+    void bootIntoTheSky(double coinsChance, const std::string& points = R"([{"s": 0}])") {
+        bootWithSerie(R"("points": )" + points);
+        world().airCollsSlotSize = 190;
+        world().airCollsDensity = coinsChance;
+        world().airObstaclesDensityIncrementDivider = 1e9;
+        filler().init();
+        camera_.area = ec().cameraPort->getVisibleArea();
+        realCamera_ = std::exchange(ec().cameraPort, &camera_);
+    }
+
+    void TearDown() override {
+        if (realCamera_ != nullptr) {
+            ec().cameraPort = realCamera_;
+        }
+        WorldItems::TearDown();
+    }
+
+    /// What the sky receives when the camera has moved on by `columns`, with every draw `draw`.
+    std::size_t fillSky(FSM::State heroState, double draw, int columns = 1) {
+        hero().fsm->currentState = heroState;
+        host.random.fixed = draw;
+        camera_.area.x += columns * COLUMN;
+        const std::size_t before = items().active().size();
+        filler().airElementsGenerator.update();
+        return items().active().size() - before;
+    }
+
+private:
+    struct Camera final : CameraPort {
+        const Rect& getVisibleArea() override { return area; }
+        void directMove(double /*dx*/, double /*dy*/) override {}
+        Rect area;
+    };
+
+    Camera camera_;
+    CameraPort* realCamera_ = nullptr;
+};
+
+// Four levels lie high enough for coins here. A draw of 0.2 beats a chance of a half even when
+// the chances are halved; one of 0.3 only when they are not.
+TEST_F(AirLevels, ALandingHalvesEveryChanceInTheSkyUntilTheFirstThingIsPutThere) {
+    bootIntoTheSky(0.5);
+    const struct {
+        const char* when;
+        FSM::State hero;
+        double draw;
+        int columns;
+        std::size_t coins;
+    } steps[] = {
+        {"the take-off", FSM::GLIDING, 0.2, 1, 4},
+        {"a column later", FSM::GLIDING, 0.3, 1, 4},
+        {"the landing", FSM::RUNNING, 0.2, 0, 0},
+        {"a take-off within the columns already filled", FSM::FLYING_UP, 0.2, 0, 0},
+        {"the next column", FSM::FLYING_UP, 0.3, 1, 0},
+        {"the column after", FSM::BULLET, 0.2, 1, 4},
+        {"a column later again", FSM::GLIDING, 0.3, 1, 4},
+    };
+    for (const auto& [when, state, draw, columns, coins] : steps) {
+        EXPECT_EQ(fillSky(state, draw, columns), coins) << when;
+    }
+}
+
+TEST_F(AirLevels, AnAirObstacleEndsTheHalvedChancesToo) {
+    bootIntoTheSky(0.3);
+    world().airObstaclesDensity = 0.6;
+    world().airObstaclesAtHeight = world().airCollectablesAtHeight;
+    world().airObstacles = {{.obstacleId = "Chmura", .needSpaceAtLevel = 0}};
+    gsc().obstacles->init();
+    filler().init();
+    hero().x = 20 * 333;
+    const auto clouds = [this] { return gsc().obstacles->obstaclesActive().size(); };
+    // At 0.2 halved, the coins lose and the cloud wins; from then on the coins win.
+    EXPECT_EQ(fillSky(FSM::GLIDING, 0.2), 3U);
+    EXPECT_EQ(clouds(), 1U);
+}
+
+TEST_F(AirLevels, ASerieBlocksItsLevelForTheColumnsItsLastStepReachesOrUntilALanding) {
+    // 10 steps of 190 reach over 3.7 columns.
+    bootIntoTheSky(1, R"([{"s": 0}, {"s": 10}])");
+    const struct {
+        FSM::State hero;
+        int columns;
+        std::size_t coins;
+    } steps[] = {{FSM::GLIDING, 1, 8}, {FSM::GLIDING, 1, 0}, {FSM::GLIDING, 1, 0},
+                 {FSM::GLIDING, 1, 0}, {FSM::GLIDING, 1, 0}, {FSM::GLIDING, 1, 8},
+                 {FSM::GLIDING, 1, 0}, {FSM::RUNNING, 0, 0}, {FSM::GLIDING, 1, 8}};
+    for (std::size_t step = 0; step < std::size(steps); ++step) {
+        EXPECT_EQ(fillSky(steps[step].hero, 0.2, steps[step].columns), steps[step].coins) << step;
+    }
+    for (const CollectableElement* coin : items().active()) {
+        EXPECT_EQ(coin->x, std::trunc(coin->x));
+        EXPECT_EQ(coin->y, std::trunc(coin->y)) << "air items lie at whole coordinates";
+    }
+}
+
+TEST_F(AirLevels, AnAirPlatformNeitherBlocksItsLevelNorEndsTheHalvedChances) {
+    bootIntoTheSky(0);
+    world().airPlatformsGlobalDensity = 0.5;
+    world().airPlatformsAtHeight = world().airCollectablesAtHeight;
+    const auto platforms = [this] { return gsc().platforms->vec().size(); };
+    for (const auto& [draw, more] : {std::pair{0.2, 4U}, {0.2, 4U}, {0.3, 0U}}) {
+        const std::size_t before = platforms();
+        fillSky(FSM::GLIDING, draw);
+        EXPECT_EQ(platforms() - before, more) << draw;
+    }
+}
+
+TEST_F(AirLevels, EachPlayerLevelTurnsCoinsIntoCloudsAndBothTogetherStayWithinOne) {
+    bootIntoTheSky(0);
+    const struct {
+        double coins;
+        double clouds;
+        double divider;
+        /// Halved, since nothing has been put yet.
+        double draw;
+        std::size_t placed;
+    } skies[] = {
+        // At level 1, a tenth of the coins' chance goes to the clouds, which leaves 0.4.
+        {0.5, 0, 10, 0.21, 0},
+        {0.5, 0, 10, 0.19, 4},
+        // Together 1.5, so both shrink by a third: 0.6 for the coins.
+        {0.9, 0.6, 1e9, 0.31, 0},
+        {0.9, 0.6, 1e9, 0.29, 4},
+        // Chances that sum to less than 1 are kept.
+        {0.3, 0.3, 1e9, 0.16, 0},
+        {0.3, 0.3, 1e9, 0.14, 4},
+    };
+    for (const auto& [coins, clouds, divider, draw, placed] : skies) {
+        world().airCollsDensity = coins;
+        world().airObstaclesDensity = clouds;
+        world().airObstaclesDensityIncrementDivider = divider;
+        filler().init();
+        EXPECT_EQ(fillSky(FSM::GLIDING, draw), placed)
+            << coins << " and " << clouds << " at " << draw;
     }
 }
 
