@@ -24,17 +24,18 @@ RULES = (
          "only platform/desktop sees the system's libraries"),
     Rule(r"(?!platform/desktop/|main\.cpp)", r'"platform/desktop/',
          "the host is injected; only main.cpp names the desktop one"),
-    Rule(r"(run|world)/", r'"(ui|view|screens)/',
-         "the simulation reaches what shows it through interfaces of its own"),
+    Rule(r"(run|world)/",
+         r'"((ui|view|screens)/|engine/(?!EngineContext\.h$)|platform/(display|text|skeleton)/)',
+         "the simulation reaches what draws it through interfaces of its own"),
     Rule(r".*\.h$", r"<nlohmann/json\.hpp", "the JSON library stays out of headers"),
     Rule(r"", r'"\.\./', "includes are written from src/"),
 )
 
 
-def breaches(path):
-    name = path.relative_to(SOURCES).as_posix()
+def breaches(name, text):
+    """The includes of the file src/`name`, whose lines are `text`, that break a rule."""
     rules = [rule for rule in RULES if re.match(rule.files, name)]
-    for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), start=1):
+    for number, line in enumerate(text.splitlines(), start=1):
         if include := INCLUDE.match(line):
             for rule in rules:
                 if re.match(rule.includes, include[1]):
@@ -43,10 +44,13 @@ def breaches(path):
 
 def main():
     paths = sorted([*SOURCES.rglob("*.h"), *SOURCES.rglob("*.cpp")])
-    found = [breach for path in paths for breach in breaches(path)]
+    found = [breach for path in paths
+             for breach in breaches(path.relative_to(SOURCES).as_posix(),
+                                    path.read_text(encoding="utf-8"))]
     for breach in found:
         print(breach, file=sys.stderr)
     return 1 if found else 0
 
 
-sys.exit(main())
+if __name__ == "__main__":
+    sys.exit(main())

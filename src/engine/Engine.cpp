@@ -127,7 +127,7 @@ void Engine::onReadyToGo(int steps, Millis elapsed) {
 void Engine::onUpdate(int steps, Millis elapsed) {
     const HeroPowerUpParams& modifiers = ec.gameState->gsc.hero->powerUpParams;
     for (int step = 0; step < steps; ++step) {
-        ec.gameState->update(physicsDivider * modifiers.clockPowerup_slowTimeBy);
+        ec.gameState->update(physicsDivider_ * modifiers.clockPowerup_slowTimeBy);
     }
     const double seconds = animationSeconds(elapsed);
     ec.worldView->update(seconds);
@@ -144,7 +144,7 @@ void Engine::onSlowDown(bool on) {
     const double scale = defaults.globalRunTimeScale;
     animationTimeDivider =
         scale * (on ? defaults.slowAnimationTimeDivider : defaults.animationTimeDivider);
-    physicsDivider = scale * (on ? defaults.slowPhysicsDivider : defaults.physicsDivider);
+    physicsDivider_ = scale * (on ? defaults.slowPhysicsDivider : defaults.physicsDivider);
 }
 
 void Engine::screenShot() {

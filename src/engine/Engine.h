@@ -6,6 +6,7 @@
 #include "platform/core/Bitmap.h"
 #include "platform/display/AnimationScheduler.h"
 #include "platform/display/Container.h"
+#include "run/ports/EnginePort.h"
 
 #include <optional>
 
@@ -13,7 +14,7 @@ namespace qv {
 
 /// Drives the scene: only camera and views before a run, and fixed simulation steps during one.
 /// There is one engine for the life of the application.
-class Engine final : public Container {
+class Engine final : public Container, public EnginePort {
 public:
     /// Sent at the end of every `init`.
     static constexpr Event<EngineContext*> EVENT_INITIALIZED{"ENGINE_INITIALIZED"};
@@ -38,16 +39,16 @@ public:
     void finish();
 
     /// While a game over is pending the run is out of play, but its steps go on.
-    void disabelPhysics() { isPaused = true; }
-    void enablePhysics() { isPaused = false; }
+    void disabelPhysics() override { isPaused = true; }
+    void enablePhysics() override { isPaused = false; }
 
     /// Freezes the scene before a run; a run does not heed it.
     void pauseRendering() { isRenderingPaused = true; }
     void startRendering() { isRenderingPaused = false; }
 
     /// Asks for a picture of the scene within about a second. A run yields one at most.
-    void screenShot();
-    void screenShotWithChance(double chance);
+    void screenShot() override;
+    void screenShotWithChance(double chance) override;
 
     EngineContext ec;
     /// Plays the frame animations of the world's elements, in animation time.
@@ -60,8 +61,7 @@ public:
     bool isRenderingPaused = false;
     /// Animation time is real time divided by this.
     double animationTimeDivider = 1;
-    /// The larger it is, the less a simulation step moves.
-    double physicsDivider = 1;
+    double physicsDivider() const override { return physicsDivider_; }
 
 private:
     enum class Loop { None, Idle, Run };
@@ -86,6 +86,7 @@ private:
     FrameRateProbe frameRateProbe_;
     Owner runScope_;
     Loop loop_ = Loop::None;
+    double physicsDivider_ = 1;
     Millis lastUpdate_ = 0;
     Millis engineLaunchedTime_ = 0;
     bool screenShotRequested_ = false;

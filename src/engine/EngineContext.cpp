@@ -13,7 +13,7 @@
 namespace qv {
 
 EngineContext::EngineContext(Context& c, Engine& owner)
-    : engine(&owner), dependency(std::make_unique<Dependency>(c)), c_(c) {}
+    : engine(&owner), enginePort(&owner), dependency(std::make_unique<Dependency>(c)), c_(c) {}
 
 EngineContext::~EngineContext() = default;
 

@@ -11,6 +11,7 @@ class CameraPort;
 class Context;
 class Dependency;
 class Engine;
+class EnginePort;
 class FlightHud;
 class GameState;
 class HudPort;
@@ -29,6 +30,8 @@ public:
     void unregisterListeners();
 
     Engine* const engine;
+    /// The engine as the simulation sees it.
+    EnginePort* const enginePort;
     std::unique_ptr<Dependency> dependency;
 
     // Made in this order once the world's assets are loaded, and kept for every run.

@@ -3,10 +3,11 @@
 #include "app/Context.h"
 #include "app/content/CharacterShape.h"
 #include "app/content/DefaultValues.h"
-#include "engine/Engine.h"
+#include "engine/EngineContext.h"
 #include "platform/core/Numbers.h"
 #include "run/GameStateContext.h"
 #include "run/hero/HeroState.h"
+#include "run/ports/EnginePort.h"
 
 namespace qv {
 namespace {
@@ -78,7 +79,7 @@ bool CharacterState::isMeantToMove() const {
 void CharacterState::checkIdle() {
     // The clock power-up shortens every step, and a slowed run must not count as standing.
     const HeroPowerUpParams& clock = gsc.hero->powerUpParams;
-    const double divider = ec_.engine->physicsDivider * clock.clockPowerup_slowTimeBy *
+    const double divider = ec_.enginePort->physicsDivider() * clock.clockPowerup_slowTimeBy *
                            clock.clockPowerup_increaseHeroAbilityBy;
     const bool stuck = std::abs(lastX - x) < MIN_MOVEMENT / divider && isMeantToMove();
     const int limit = fsm->is(FSM::WALKING) ? MOVES_COUNT_TO_IDLE : 3 * MOVES_COUNT_TO_IDLE;
@@ -98,7 +99,7 @@ bool CharacterState::canStartFalling() const {
 
 void CharacterState::checkFalling() {
     const bool dropping =
-        y - lastY > MIN_MOVEMENT_TO_FALL / ec_.engine->physicsDivider && canStartFalling();
+        y - lastY > MIN_MOVEMENT_TO_FALL / ec_.enginePort->physicsDivider() && canStartFalling();
 
     fallProgressCount_ = dropping ? fallProgressCount_ + 1 : 0;
     if (fallProgressCount_ >= MOVES_COUNT_TO_FALL) {

@@ -44,12 +44,12 @@ TEST_F(EngineLoop, ReplayEndsSlowMotionAndWaitsAtTheMainWindowForTheNextRun) {
     runOnCourse();
     Engine& engine = *c().engine;
     buses().stateToWnd.slowDown(true);
-    EXPECT_DOUBLE_EQ(engine.physicsDivider, 4.025);
+    EXPECT_DOUBLE_EQ(engine.physicsDivider(), 4.025);
     engine.finish();
     c().windowsManager->replay();
     advance(1500);
 
-    EXPECT_DOUBLE_EQ(engine.physicsDivider, 1.4375);
+    EXPECT_DOUBLE_EQ(engine.physicsDivider(), 1.4375);
     EXPECT_DOUBLE_EQ(engine.animationTimeDivider, 0.4025);
     EXPECT_EQ(hero().y, hero().starty);
     EXPECT_EQ(stats().distance, 0);

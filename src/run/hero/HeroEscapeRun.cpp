@@ -3,9 +3,10 @@
 #include "app/Context.h"
 #include "app/audio/Sounds.h"
 #include "app/content/RunTuning.h"
-#include "engine/Engine.h"
+#include "engine/EngineContext.h"
 #include "run/buses/Mediator.h"
 #include "run/hero/HeroState.h"
+#include "run/ports/EnginePort.h"
 #include "run/ports/HudPort.h"
 
 namespace qv {
@@ -49,7 +50,7 @@ void HeroEscapeRun::start() {
     escapeRunOn_ = true;
     hero_.fsm->escapeRun();
     hero_.c.s->p(SoundsEnum::HeroEscapeRun);
-    ec_.engine->screenShotWithChance(SCREENSHOT_CHANCE);
+    ec_.enginePort->screenShotWithChance(SCREENSHOT_CHANCE);
     hero_.energy = 0;
     ec_.hudPort->heroEscapeRun(false);
 }

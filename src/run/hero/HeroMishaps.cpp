@@ -4,9 +4,10 @@
 #include "app/Context.h"
 #include "app/audio/Sounds.h"
 #include "app/content/RunTuning.h"
-#include "engine/Engine.h"
+#include "engine/EngineContext.h"
 #include "run/GameState.h"
 #include "run/buses/Mediator.h"
+#include "run/ports/EnginePort.h"
 #include "run/pursuers/NpcCollection.h"
 #include "world/missions/Missions.h"
 #include "world/tutorial/Tutorial.h"
@@ -99,7 +100,7 @@ void HeroState::caughtByPrimaryNPC() {
 }
 
 void HeroState::possibleGameOverByNpc() {
-    ec_.engine->screenShot();
+    ec_.enginePort->screenShot();
     c.s->p(SoundsEnum::HeroCaughtByPrimary);
     caughtByPrimaryNPC();
     vx = 0;
@@ -112,14 +113,14 @@ void HeroState::possibleGameOverByNpc() {
 
     movementNotifier.showHopWhenCaught();
     ec_.hudMediator->stateToWnd.blockPlayingHud();
-    ec_.engine->disabelPhysics();
+    ec_.enginePort->disabelPhysics();
     disableActions = true;
     gameOver_.start();
 }
 
 void HeroState::possibleGameOverByObstacle() {
-    ec_.engine->screenShot();
-    ec_.engine->disabelPhysics();
+    ec_.enginePort->screenShot();
+    ec_.enginePort->disabelPhysics();
     disableActions = true;
 
     NpcPrimaryState& woman = *gsc.npcs->primaryNpc;
@@ -141,7 +142,7 @@ void HeroState::releaseHero() {
     isVisible = true;
     ressurect();
     ec_.hudMediator->stateToWnd.unblockPlayingHud();
-    ec_.engine->enablePhysics();
+    ec_.enginePort->enablePhysics();
     gameOver_.reset();
     endDazeState();
 

@@ -6,10 +6,11 @@
 #include "app/content/DefaultValues.h"
 #include "app/content/HeroEntry.h"
 #include "app/content/WorldContent.h"
-#include "engine/Engine.h"
+#include "engine/EngineContext.h"
 #include "progress/MainModel.h"
 #include "run/GameState.h"
 #include "run/buses/Mediator.h"
+#include "run/ports/EnginePort.h"
 #include "run/ports/HudPort.h"
 #include "run/powerups/PowerUp.h"
 #include "run/powerups/PowerUpCollection.h"
@@ -155,7 +156,7 @@ void HeroState::checkGlide() {
     }
     if (heightAboveGround > tuning.heroGlideHeightRequired) {
         fsm->glide();
-        ec_.engine->screenShotWithChance(GLIDE_SCREENSHOT_CHANCE);
+        ec_.enginePort->screenShotWithChance(GLIDE_SCREENSHOT_CHANCE);
     } else {
         fsm->fall();
     }
@@ -268,7 +269,7 @@ void HeroState::startSuperRun() {
     if (!escapeRunOn()) {
         machine().startSuperRun();
     }
-    ec_.engine->screenShotWithChance(SUPER_RUN_SCREENSHOT_CHANCE);
+    ec_.enginePort->screenShotWithChance(SUPER_RUN_SCREENSHOT_CHANCE);
 }
 
 void HeroState::stopSuperRun() {

@@ -5,10 +5,11 @@
 #include "app/audio/SoundsEnum.h"
 #include "app/content/WorldContent.h"
 #include "app/layouts/LayoutsManager.h"
-#include "engine/Engine.h"
+#include "engine/EngineContext.h"
 #include "run/GameState.h"
 #include "run/buses/Mediator.h"
 #include "run/hero/HeroState.h"
+#include "run/ports/EnginePort.h"
 #include "run/powerups/PowerUpCollection.h"
 #include "run/pursuers/NpcInteractions.h"
 #include "world/NumberGenerator.h"
@@ -128,7 +129,7 @@ void NpcSecondaryState::checkPuzzled() {
                          fsm->is(FSM::RUNNING, FSM::IDLE, FSM::PREPARING_TO_ATTACK);
     if (seesMask) {
         fsm->puzzled();
-        ec_.engine->screenShotWithChance(SCREENSHOT_CHANCE);
+        ec_.enginePort->screenShotWithChance(SCREENSHOT_CHANCE);
         didAttackHero = true;
     }
 }
@@ -169,7 +170,7 @@ void NpcSecondaryState::sprint() {
     hasConstVx = true;
     vx = SPRINT_SPEED * hero().vx;
     if (chaseDistance_ == 0) {
-        ec_.engine->screenShotWithChance(SCREENSHOT_CHANCE);
+        ec_.enginePort->screenShotWithChance(SCREENSHOT_CHANCE);
         chaseDistance_ = truncate(x + world_.npcChaseLength);
     }
 }

@@ -1,9 +1,9 @@
 #include "world/items/PlatformElement.h"
 
-#include "engine/Engine.h"
 #include "engine/EngineContext.h"
 #include "run/GameState.h"
 #include "run/hero/HeroState.h"
+#include "run/ports/EnginePort.h"
 #include "world/missions/Missions.h"
 
 #include <cmath>
@@ -51,7 +51,7 @@ void PlatformElement::land(CharacterState& character, double depth) {
     character.vy = 0;
     character.fsm->verticalHit(*this);
     if (!data.visitedByHero) {
-        gsc_.gameState->ec.engine->screenShotWithChance(SCREENSHOT_CHANCE);
+        gsc_.gameState->ec.enginePort->screenShotWithChance(SCREENSHOT_CHANCE);
         countVisit();
     }
     if (data.view && !data.hitLastTime) {

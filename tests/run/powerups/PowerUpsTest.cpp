@@ -291,20 +291,20 @@ protected:
 TEST_P(Banana, FellsTheWomanAndOnlyTheFirstSlowsTimeEvenIfSheGetsUpEarly) {
     runAlone();
     advance(8000);
-    const double normalDivider = c().engine->physicsDivider;
+    const double normalDivider = c().engine->physicsDivider();
     const double normalView = viewBehindHero();
 
     ASSERT_TRUE(fellsHer());
-    EXPECT_GT(c().engine->physicsDivider, normalDivider);
+    EXPECT_GT(c().engine->physicsDivider(), normalDivider);
     woman().jump();
     EXPECT_NEAR(timeUntilEndOf(PowerUp::BANANA_ID), 2000, 40);
-    EXPECT_EQ(c().engine->physicsDivider, normalDivider);
+    EXPECT_EQ(c().engine->physicsDivider(), normalDivider);
     woman().x -= 1000;
     advance(1500);
     EXPECT_NEAR(viewBehindHero(), normalView, 15);
 
     ASSERT_TRUE(fellsHer());
-    EXPECT_EQ(c().engine->physicsDivider, normalDivider);
+    EXPECT_EQ(c().engine->physicsDivider(), normalDivider);
     timeUntilEndOf(PowerUp::BANANA_ID);
     EXPECT_TRUE(woman().fsm->is(FSM::RUNNING));
     EXPECT_GT(hero().x - woman().x, 2400);

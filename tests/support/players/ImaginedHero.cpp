@@ -42,7 +42,7 @@ ImaginedHero::ImaginedHero(const HeroState& hero, const Sight& sight, const Moti
       vx_(hero.vx), vy_(hero.vy), gravityRatio_(hero.gravityRatio), energy_(hero.energy) {
     const PhysicsContent& physics = hero.c.cnt->cntPhysics->priv;
     stepY_ = physics.time_divide * hero.gsc.physics->time_divide /
-             (hero.c.engine->physicsDivider * hero.powerUpParams.clockPowerup_slowTimeBy);
+             (hero.c.engine->physicsDivider() * hero.powerUpParams.clockPowerup_slowTimeBy);
     stepX_ = stepY_ / hero.powerUpParams.clockPowerup_increaseHeroAbilityBy;
     gravity_ = physics.g * stepX_;
     takePrizes();

@@ -3,9 +3,11 @@
 #include "app/Context.h"
 #include "app/content/DefaultValues.h"
 #include "app/content/ObstacleEntry.h"
-#include "engine/Engine.h"
+#include "engine/EngineContext.h"
 #include "run/GameState.h"
+#include "run/GameStateContext.h"
 #include "run/hero/HeroState.h"
+#include "run/ports/EnginePort.h"
 #include "world/missions/Missions.h"
 #include "world/obstacles/ObstacleElement.h"
 
@@ -64,7 +66,7 @@ void BaseObstacleAction::countPass(const ObstacleElement& obstacle, CharacterSta
 void BaseObstacleAction::dazeCharacterWithDefaultValues(CharacterState& character,
                                                         ObstacleElement& obstacle) {
     character.daze(releaseTime_, hitStrength_, &obstacle);
-    c_.engine->screenShotWithChance(SCREENSHOT_CHANCE);
+    character.gsc.gameState->ec.enginePort->screenShotWithChance(SCREENSHOT_CHANCE);
 }
 
 void BaseObstacleAction::stopRun(CharacterState& character) const {

@@ -2,8 +2,10 @@
 
 #include "app/Context.h"
 #include "app/audio/Sounds.h"
-#include "engine/Engine.h"
+#include "engine/EngineContext.h"
 #include "run/CharacterState.h"
+#include "run/GameState.h"
+#include "run/GameStateContext.h"
 #include "run/ports/DustPort.h"
 #include "run/ports/WorldViewPort.h"
 #include "world/obstacles/ObstacleElement.h"
@@ -20,7 +22,7 @@ void ObstacleActionFire::hit(ObstacleElement& obstacle, CharacterState& characte
     });
     dazeCharacterWithDefaultValues(character, obstacle);
     character.on(CharacterState::DAZE_STATE_END, this, &ObstacleActionFire::onDazeEnd);
-    c_.engine->ec.worldViewPort->dust().putDarkSmogAt(obstacle.x, obstacle.y, true);
+    character.gsc.gameState->ec.worldViewPort->dust().putDarkSmogAt(obstacle.x, obstacle.y, true);
     stopRun(character);
     smokeAfter(FIRST_SMOKE_DELAY);
 }
@@ -28,8 +30,8 @@ void ObstacleActionFire::hit(ObstacleElement& obstacle, CharacterState& characte
 void ObstacleActionFire::smokeAfter(Millis delay) {
     smokeTimer_ = c_.timers.after(*this, delay, [this] {
         if (c_.random.next() < SMOKE_CHANCE) {
-            c_.engine->ec.worldViewPort->dust().putDarkSmogAt(burning_->getSimpleCollisionPointX(),
-                                                              burning_->getSimpleCollisionPointY());
+            burning_->gsc.gameState->ec.worldViewPort->dust().putDarkSmogAt(
+                burning_->getSimpleCollisionPointX(), burning_->getSimpleCollisionPointY());
         }
         smokeAfter(SMOKE_PERIOD);
     });
