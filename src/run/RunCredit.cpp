@@ -3,6 +3,7 @@
 #include "app/Context.h"
 #include "progress/MainModel.h"
 #include "run/GameState.h"
+#include "world/items/Collectables.h"
 #include "world/missions/Missions.h"
 
 namespace qv {
@@ -15,6 +16,9 @@ void RunCredit::init() {
 }
 
 void RunCredit::runOver() {
+    // An item grabbed just before the end is counted when it reaches its counter, and the player
+    // may give the run up sooner than that.
+    gsc_.collectables->finishGrabs();
     credit();
 }
 

@@ -35,6 +35,12 @@ bool FloatingIconAnimation::play(Node& icon, const CollectableEntry& entity, Cal
     return true;
 }
 
+void FloatingIconAnimation::land() {
+    if (flight_.isActive()) {
+        flight_.complete();
+    }
+}
+
 void FloatingIconAnimation::moveIcon(double share) {
     icon_->setPosition(std::lerp(from_.x, to_.x, share), std::lerp(from_.y, to_.y, share));
 }

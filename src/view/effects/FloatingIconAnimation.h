@@ -22,6 +22,8 @@ public:
     bool play(Node& icon, const CollectableEntry& entity, Callback onComplete);
     /// Ends a flight under way, without its callback.
     void cancel() { flight_.kill(); }
+    /// Puts the icon at its counter at once, with the callback, if a flight is under way.
+    void land();
 
 private:
     static constexpr double ICON_SHRINK = 0.8;

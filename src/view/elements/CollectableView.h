@@ -41,6 +41,7 @@ public:
     /// From `grab` until the next `init`.
     bool isGrabbed() const override { return grabbed_; }
     void grab() override;
+    void finishGrab() override { fly_.land(); }
     void updatePosition(double dx, double dy) override { setPosition(x() + dx, y() + dy); }
     void updateClipping(const Rect& area) override;
 

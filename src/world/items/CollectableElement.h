@@ -15,6 +15,9 @@ public:
     virtual bool isGrabbed() const = 0;
     /// Plays the pick-up, which ends, at once or later, by counting the item and returning it.
     virtual void grab() = 0;
+    /// Ends a pick-up that is still under way as it would have ended. One that ends at once has
+    /// nothing left to do.
+    virtual void finishGrab() {}
     virtual void updatePosition(double dx, double dy) = 0;
 };
 

@@ -224,6 +224,16 @@ void Collectables::update(double /*k*/) {
     }
 }
 
+void Collectables::finishGrabs() {
+    // Each item that arrives leaves the list.
+    const std::vector<CollectableElement*> items = active();
+    for (CollectableElement* item : items) {
+        if (item->view && item->view->isGrabbed()) {
+            item->view->finishGrab();
+        }
+    }
+}
+
 void Collectables::updateItem(CollectableElement& item) {
     const HeroState& hero = *gsc_.hero;
     const bool magnetActs = hero.powerUpParams.magnetDistance > 0;

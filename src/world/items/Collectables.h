@@ -51,6 +51,8 @@ public:
     void putAnyCollectableAtPoint(double x, double y, double rotation);
 
     void putBackToPool(CollectableElement& model) { pool_.putBack(model); }
+    /// Counts at once the items that are still on their way to their counters.
+    void finishGrabs();
     /// The items in the world, in the order of placement.
     const std::vector<CollectableElement*>& active() const { return pool_.active(); }
 

@@ -1,12 +1,15 @@
 #include "app/assets/Assets.h"
 #include "app/assets/ImageScaled.h"
+#include "app/content/ContentObjectsJson.h"
 #include "app/content/ContentPowerUps.h"
 #include "app/content/DefaultValues.h"
+#include "run/ports/WorldViewPort.h"
 #include "screens/postrun/GoldenEggsWindow.h"
 #include "screens/postrun/PostRunTest.h"
 #include "support/host/RecordingAudio.h"
 #include "ui/ItemPictures.h"
 #include "ui/UiTexturesEnum.h"
+#include "world/items/Collectables.h"
 #include "world/items/GoldenEggShuffler.h"
 
 namespace qv {
@@ -315,6 +318,41 @@ TEST_F(GoldenEggs, AnEggInTheLastEggIsOfferedInTurn) {
     tapText("SELL FOR 20");
     waitFor("GAME RESULTS");
     EXPECT_EQ(gameOvers, 2);
+}
+
+TEST_F(GoldenEggs, ACoinAndAnEggStillFlyingToTheirCountersWhenTheRunIsGivenUpArePaidWithIt) {
+    fillEggsWith("Exp", 1);
+    patchContent(host, "levelUp.json", R"({"5": {"collectables": ["Moneta", "Jajko"]}})");
+    beginRun();
+    const HeroState& hero = *gsc().hero;
+    ASSERT_TRUE(advanceUntil([&] { return hero.fsm->currentState == FSM::RUNNING; }));
+    std::vector<CollectableElement*> items;
+    for (const char* id : {"Moneta", "Jajko"}) {
+        gsc().collectables->putCollectableAtPoint(*c().cnt->cntCollectables->getById(id),
+                                                  hero.x + 400, hero.getSimpleCollisionPointY(), 0,
+                                                  0);
+        items.push_back(gsc().collectables->active().back());
+    }
+    ec().worldViewPort->updateElementViews();
+    ASSERT_TRUE(advanceUntil([&] {
+        return std::ranges::all_of(items, [](auto* item) { return item->view->isGrabbed(); });
+    }));
+    ASSERT_EQ(stats().coins + stats().eggs, 0) << "an item has arrived already";
+    // Given up as quickly as a hand can, while both are still on their way.
+    driver().back();
+    ASSERT_TRUE(advanceUntil([&] { return canReachPicture(UiTexturesEnum::RELOAD_IMG); }));
+    driver().tap(*pictures(UiTexturesEnum::RELOAD_IMG).at(0));
+    ASSERT_TRUE(advanceUntil([&] { return gameOvers > 0; }));
+
+    waitFor("SELL FOR 20");
+    EXPECT_EQ(stats().coins, 1);
+    EXPECT_EQ(player().getCoins(), BALANCE + 1);
+    advance(800);
+    tapText("SELL FOR 20");
+    EXPECT_EQ(player().getCoins(), BALANCE + 21);
+    restart();
+    EXPECT_EQ(player().getCoins(), BALANCE + 21);
+    EXPECT_EQ(player().goldenEggs, 0);
 }
 
 } // namespace
