@@ -10,6 +10,7 @@
 #include "progress/MainModel.h"
 #include "run/GameState.h"
 #include "run/buses/Mediator.h"
+#include "screens/WindowsManager.h"
 #include "screens/hud/HudWindow.h"
 #include "screens/hud/OfferButton.h"
 #include "ui/ItemPictures.h"
@@ -51,6 +52,8 @@ void HeaderAndBottomHud::addCounters() {
     coinsCollected->setPosition(LEFT_MARGIN, expCollected->bounds().bottom());
 
     goldenEggCollected = addGauge<GoldenEggsCollected>();
+    counters_ = {distanceRun.get(), expCollected.get(), coinsCollected.get(),
+                 goldenEggCollected.get()};
 }
 
 void HeaderAndBottomHud::addGauges() {
@@ -127,6 +130,16 @@ void HeaderAndBottomHud::end() {
 
 void HeaderAndBottomHud::heroEscapeRun(bool available) {
     escapeRun_->offer(available);
+}
+
+void HeaderAndBottomHud::setCoveredBy(const std::vector<Rect>& window) {
+    covering_.cancelCallbacks();
+    for (Node* counter : counters_) {
+        const Rect drawn = counter->boundsIn(&hudWnd_.wndMgr);
+        const bool covered = std::ranges::any_of(
+            window, [&](const Rect& picture) { return picture.intersects(drawn); });
+        c.tweens.to(covering_, *counter, COVER_SECONDS).alpha(covered ? 0 : 1);
+    }
 }
 
 bool HeaderAndBottomHud::levelOffersFood() const {
