@@ -13,10 +13,10 @@
 #include "screens/home/MainWindow.h"
 #include "screens/hud/HeaderAndBottomHud.h"
 #include "screens/hud/HudWindow.h"
+#include "ui/DrawnPieces.h"
 #include "ui/buttons/BaseButton.h"
 
 #include <algorithm>
-#include <functional>
 #include <utility>
 
 namespace qv {
@@ -107,23 +107,11 @@ void WindowsManager::checkBlurBlendOnBack() {
 std::vector<Rect> WindowsManager::restingPictures(Node& window) const {
     // Where the window will stand once it has slid in, wherever it is now.
     const double shift = windows_.at(&window).restX - window.x();
-    std::vector<Rect> drawn;
-    const std::function<void(Node&)> visit = [&](Node& node) {
-        for (const auto& child : node.asContainer()->children()) {
-            if (!child->visible() || child->alpha() == 0) {
-                continue;
-            }
-            if (child->asContainer() != nullptr) {
-                visit(*child);
-                continue;
-            }
-            Rect bounds = child->boundsIn(this);
-            bounds.x += shift;
-            drawn.push_back(bounds);
-        }
-    };
-    visit(window);
-    return drawn;
+    std::vector<Rect> pieces = drawnPieces(window, this);
+    for (Rect& piece : pieces) {
+        piece.x += shift;
+    }
+    return pieces;
 }
 
 Node* WindowsManager::topWindow() const {

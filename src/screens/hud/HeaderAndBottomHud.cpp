@@ -13,6 +13,7 @@
 #include "screens/WindowsManager.h"
 #include "screens/hud/HudWindow.h"
 #include "screens/hud/OfferButton.h"
+#include "ui/DrawnPieces.h"
 #include "ui/ItemPictures.h"
 #include "ui/UiTexturesEnum.h"
 #include "ui/gauges/NpcDistanceToHero.h"
@@ -135,9 +136,11 @@ void HeaderAndBottomHud::heroEscapeRun(bool available) {
 void HeaderAndBottomHud::setCoveredBy(const std::vector<Rect>& window) {
     covering_.cancelCallbacks();
     for (Node* counter : counters_) {
-        const Rect drawn = counter->boundsIn(&hudWnd_.wndMgr);
-        const bool covered = std::ranges::any_of(
-            window, [&](const Rect& picture) { return picture.intersects(drawn); });
+        const std::vector<Rect> drawn = drawnPieces(*counter, &hudWnd_.wndMgr);
+        const bool covered = std::ranges::any_of(window, [&](const Rect& picture) {
+            return std::ranges::any_of(
+                drawn, [&](const Rect& piece) { return picture.intersects(piece); });
+        });
         c.tweens.to(covering_, *counter, COVER_SECONDS).alpha(covered ? 0 : 1);
     }
 }

@@ -703,6 +703,20 @@ TEST_P(HudShapes, ThePauseBoardLeavesAFiveDigitCoinCountInSight) {
     }
 }
 
+TEST_P(HudShapes, ThePauseBoardLeavesEveryCounterShown) {
+    runOnCourse();
+    keepWomanWaiting();
+    stats().coins = 12345;
+    advance(100);
+    tapPicture(UiTexturesEnum::PAUSE_BTN_IMG);
+    advance(600);
+    for (Node* counter : std::initializer_list<Node*>{nodesOfType<DistanceRun>(hud()).at(0),
+                                                      nodesOfType<ExpCollected>(hud()).at(0),
+                                                      nodesOfType<CoinsCollected>(hud()).at(0)}) {
+        EXPECT_FALSE(shownTexts(*counter).empty());
+    }
+}
+
 TEST_P(HudShapes, TheArrowOfTheFirstCloudEndsAtTheWoman) {
     boot();
     tap();
