@@ -28,9 +28,9 @@ private:
     static constexpr double CLOUD_DROP = 10;
     /// Leaves room for the arrow's bob.
     static constexpr double ARROW_GAP = 30;
-    /// From the top right of the woman's box to the arrow's tip, right and up; it leaves room
-    /// for the bob, which takes the tip towards her.
-    static constexpr Point PURSUER_GAP{0, 30};
+    /// From the top right of the woman's box to the arrow's tip, right and up: above her head,
+    /// with room for the bob, which takes the tip towards her.
+    static constexpr Point PURSUER_GAP{-40, 30};
     static constexpr Millis HINT_DELAY = 1000;
     static constexpr Millis BOX_HINT_DELAY = 5500;
     static constexpr Millis FLY_HINT_END = 4000;
