@@ -11,7 +11,9 @@
 #include "screens/DimmingLayer.h"
 #include "screens/Window.h"
 #include "screens/home/MainWindow.h"
+#include "screens/hud/HeaderAndBottomHud.h"
 #include "screens/hud/HudWindow.h"
+#include "ui/DrawnPieces.h"
 #include "ui/buttons/BaseButton.h"
 
 #include <algorithm>
@@ -45,7 +47,8 @@ void WindowsManager::addNewWindow(const std::shared_ptr<Window>& window, bool fi
                      .value(-offStage, sliding.x(), [&sliding](double x) { sliding.setX(x); })
                      .ease(Ease::CubicOut)
                      .paused(),
-        .outro = c.tweens.to(*this, sliding, OUTRO_TIME).x(offStage).ease(Ease::CubicIn).paused()};
+        .outro = c.tweens.to(*this, sliding, OUTRO_TIME).x(offStage).ease(Ease::CubicIn).paused(),
+        .restX = sliding.x()};
 }
 
 void WindowsManager::fitToStage(Window& window) const {
@@ -86,8 +89,9 @@ void WindowsManager::showWindow(Window& window) {
 }
 
 void WindowsManager::checkBlurBlendOnBack() {
-    const Node* top = topWindow();
+    Node* const top = topWindow();
     mainWnd_->setCovered(top != nullptr);
+    hudWnd->headerHud->setCoveredBy(top == nullptr ? std::vector<Rect>{} : restingPictures(*top));
     coverWindowsBelowTheTop();
     if (top != nullptr) {
         blur_->raise();
@@ -98,6 +102,16 @@ void WindowsManager::checkBlurBlendOnBack() {
         return;
     }
     ec_.engine->startRendering();
+}
+
+std::vector<Rect> WindowsManager::restingPictures(Node& window) const {
+    // Where the window will stand once it has slid in, wherever it is now.
+    const double shift = windows_.at(&window).restX - window.x();
+    std::vector<Rect> pieces = drawnPieces(window, this);
+    for (Rect& piece : pieces) {
+        piece.x += shift;
+    }
+    return pieces;
 }
 
 Node* WindowsManager::topWindow() const {

@@ -107,6 +107,8 @@ private:
         Tween outro;
         Tween cover;
         bool covered = false;
+        /// Where the window stands once it has slid in.
+        double restX = 0;
     };
 
     template <class Kind, class... Arguments>
@@ -120,6 +122,8 @@ private:
     void fitToStage(Window& window) const;
     void showWindow(Window& window);
     Node* topWindow() const;
+    /// Around each picture and text that a window draws, here, as they lie once it has slid in.
+    std::vector<Rect> restingPictures(Node& window) const;
     /// A window with another one open over it fades out, so that only the upper one reads as
     /// usable; a short message leaves in sight the window that it speaks of.
     void coverWindowsBelowTheTop();

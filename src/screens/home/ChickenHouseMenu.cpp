@@ -16,6 +16,7 @@
 #include "ui/effects/AnimatedArrow.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qv {
 
@@ -168,20 +169,22 @@ void ChickenHouseMenu::showHint() {
     const Node& row = *upgradeBtnReference_;
     const Point tip{row.x() + row.width() / 3, row.y() + ARROW_DROP};
     arrow_->setPosition(tip.x, tip.y);
-    fitArrowBeside(tip);
     arrow_->startVerticalAnimation();
+    fitArrowBeside(tip);
 }
 
 void ChickenHouseMenu::fitArrowBeside(Point tip) {
-    // Turned a quarter back, the arrow points down and to the left at its tip and stands up and to
-    // the right of it, over the end of the entry and the free wood above; hanging below, as an
-    // unturned arrow would, it had only the narrow gap to the next entry and read as a pointer.
-    // With all of its swing it stays on the screen.
-    arrow_->setRotation(-PI / 2);
-    const double room = std::min(menuWidth - tip.x, tip.y);
+    // The tip lands on the lower end of the word's last letter. Turned an eighth back, the arrow
+    // points left at it and lies all to its right, over the end of the entry, so that neither its
+    // head nor its swing, which runs along it, reaches over the letters. Turned further, a side
+    // of the head stood up along the letter; hanging below, as an unturned arrow would, it had
+    // only the narrow gap to the next entry and read as a pointer. With all of its swing it stays
+    // on the screen.
+    arrow_->setRotation(-PI / 4);
     arrow_->setScale(1);
-    const double reach = arrow_->localBounds().width + AnimatedArrow::SWING_REACH;
-    arrow_->setScale(std::min(1.0, room / reach));
+    const Rect drawn = arrow_->boundsIn(this);
+    const double reach = drawn.right() - tip.x + AnimatedArrow::SWING_REACH * std::sqrt(2.0);
+    arrow_->setScale(std::min(1.0, (menuWidth - tip.x) / reach));
 }
 
 void ChickenHouseMenu::hide() {

@@ -10,8 +10,10 @@
 #include "progress/MainModel.h"
 #include "run/GameState.h"
 #include "run/buses/Mediator.h"
+#include "screens/WindowsManager.h"
 #include "screens/hud/HudWindow.h"
 #include "screens/hud/OfferButton.h"
+#include "ui/DrawnPieces.h"
 #include "ui/ItemPictures.h"
 #include "ui/UiTexturesEnum.h"
 #include "ui/gauges/NpcDistanceToHero.h"
@@ -51,6 +53,8 @@ void HeaderAndBottomHud::addCounters() {
     coinsCollected->setPosition(LEFT_MARGIN, expCollected->bounds().bottom());
 
     goldenEggCollected = addGauge<GoldenEggsCollected>();
+    counters_ = {distanceRun.get(), expCollected.get(), coinsCollected.get(),
+                 goldenEggCollected.get()};
 }
 
 void HeaderAndBottomHud::addGauges() {
@@ -127,6 +131,18 @@ void HeaderAndBottomHud::end() {
 
 void HeaderAndBottomHud::heroEscapeRun(bool available) {
     escapeRun_->offer(available);
+}
+
+void HeaderAndBottomHud::setCoveredBy(const std::vector<Rect>& window) {
+    covering_.cancelCallbacks();
+    for (Node* counter : counters_) {
+        const std::vector<Rect> drawn = drawnPieces(*counter, &hudWnd_.wndMgr);
+        const bool covered = std::ranges::any_of(window, [&](const Rect& picture) {
+            return std::ranges::any_of(
+                drawn, [&](const Rect& piece) { return picture.intersects(piece); });
+        });
+        c.tweens.to(covering_, *counter, COVER_SECONDS).alpha(covered ? 0 : 1);
+    }
 }
 
 bool HeaderAndBottomHud::levelOffersFood() const {

@@ -3,6 +3,8 @@
 #include "ui/gauges/EnergyProgressBar.h"
 #include "ui/gauges/RunCounterDisplays.h"
 
+#include <vector>
+
 namespace qv {
 
 class EngineContext;
@@ -21,6 +23,10 @@ public:
     void play();
     void end();
     void heroEscapeRun(bool available);
+    /// Fades out the counters that a window on top draws over, and brings back the others;
+    /// `window` holds where its pictures lie among the windows, empty for none. Shown in pieces
+    /// around a window's own planks, the counters would read as part of it.
+    void setCoveredBy(const std::vector<Rect>& window);
 
     std::shared_ptr<ExpCollected> expCollected;
     std::shared_ptr<CoinsCollected> coinsCollected;
@@ -40,6 +46,7 @@ private:
     static constexpr double OFFER_SPACING = 0.65;
     static constexpr double ESCAPE_PULSE_TIME_SCALE = 0.98;
     static constexpr double CLOCK_PULSE_TIME_SCALE = 1.05;
+    static constexpr double COVER_SECONDS = 0.2;
 
     template <class Gauge>
     std::shared_ptr<Gauge> addGauge();
@@ -61,6 +68,9 @@ private:
     EngineContext& ec_;
     HudWindow& hudWnd_;
     std::vector<RunGauge*> gauges_;
+    /// The distance, experience, coin and egg counters.
+    std::vector<Node*> counters_;
+    Owner covering_;
     std::shared_ptr<Node> pauseButton_;
     std::shared_ptr<OfferButton> escapeRun_;
     std::shared_ptr<OfferButton> clockPowerupBtn_;

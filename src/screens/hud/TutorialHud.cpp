@@ -6,12 +6,18 @@
 #include "app/i18n/I18n.h"
 #include "app/layouts/LayoutsManager.h"
 #include "engine/Engine.h"
+#include "engine/EngineContext.h"
+#include "run/GameState.h"
 #include "run/buses/Mediator.h"
+#include "run/pursuers/NpcCollection.h"
 #include "screens/hud/PlankBanner.h"
 #include "screens/hud/TappingFinger.h"
 #include "ui/UiTexturesEnum.h"
 #include "ui/effects/AnimatedArrow.h"
 #include "ui/labels/LabelAloneComp.h"
+#include "view/WorldView.h"
+#include "view/characters/NpcSubLayer.h"
+#include "view/layers/GroundLayer.h"
 
 #include <algorithm>
 
@@ -29,7 +35,7 @@ constexpr double ARROW_DOWN = -135 * RADIANS_PER_DEGREE;
 
 } // namespace
 
-TutorialHud::TutorialHud(Context& c, EngineContext& ec) : c(c) {
+TutorialHud::TutorialHud(Context& c, EngineContext& ec) : c(c), ec_(ec) {
     setTouchable(false);
     createElements();
     listenToTutorial(ec);
@@ -74,13 +80,23 @@ void TutorialHud::listenToTutorial(EngineContext& ec) {
 void TutorialHud::introducePursuer() {
     showCloud(c.i18n->tr("THIS IS EVIL LADY. \nSHE WILL CHASE YOU\nTRY TO ESCAPE!"));
     arrow_->setRotation(ARROW_DOWN_LEFT);
-    const double besideCloud = cloud_->bounds().left() - arrow_->width() - ARROW_GAP;
-    arrow_->setPosition(std::min(besideCloud, PURSUER_ARROW_MAX_X),
-                        cloud_->y() + arrow_->height() / 2);
+    pointAtPursuer();
     arrow_->startCrossAnimation();
+    // The camera is still settling on her.
+    on(ENTER_FRAME, this, &TutorialHud::pointAtPursuer);
+}
+
+void TutorialHud::pointAtPursuer() {
+    // Her box, not her drawing, so that the arrow does not jig with her arms.
+    const CharacterState& woman = *ec_.gameState->gsc.npcs->primaryNpc;
+    const Point head = ec_.worldView->ground->npcSubLayer->matrixTo(intro_.get())
+                           .apply(Point{woman.x + woman.sizeX, woman.y});
+    const double besideCloud = cloud_->bounds().left() - arrow_->width() - ARROW_GAP;
+    arrow_->setPosition(std::min(besideCloud, head.x + PURSUER_GAP.x), head.y - PURSUER_GAP.y);
 }
 
 void TutorialHud::introduceGauge() {
+    off(ENTER_FRAME, this, &TutorialHud::pointAtPursuer);
     showCloud(c.i18n->tr("THIS BAR SHOWS YOU\nHOW FAR AWAY SHE IS."));
     arrow_->setRotation(ARROW_DOWN);
     arrow_->setPosition(cloud_->bounds().left(), GAUGE_ARROW_AT * c.layouts->stageHeight());
@@ -119,6 +135,7 @@ void TutorialHud::showCloud(const std::string& text) {
 }
 
 void TutorialHud::endIntro() {
+    off(ENTER_FRAME, this, &TutorialHud::pointAtPursuer);
     intro_->setVisible(false);
     arrow_->resetAnimations();
 }

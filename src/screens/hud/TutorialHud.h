@@ -28,8 +28,9 @@ private:
     static constexpr double CLOUD_DROP = 10;
     /// Leaves room for the arrow's bob.
     static constexpr double ARROW_GAP = 30;
-    /// The woman stands near the left edge, however wide the screen is.
-    static constexpr double PURSUER_ARROW_MAX_X = 1050;
+    /// From the top right of the woman's box to the arrow's tip, right and up: above her head,
+    /// with room for the bob, which takes the tip towards her.
+    static constexpr Point PURSUER_GAP{-40, 30};
     static constexpr Millis HINT_DELAY = 1000;
     static constexpr Millis BOX_HINT_DELAY = 5500;
     static constexpr Millis FLY_HINT_END = 4000;
@@ -38,6 +39,8 @@ private:
     void listenToTutorial(EngineContext& ec);
 
     void introducePursuer();
+    /// Follows the woman while the camera brings her into view.
+    void pointAtPursuer();
     void introduceGauge();
     void teachJump();
     void teachLongJump();
@@ -51,6 +54,7 @@ private:
     void endHints();
 
     Context& c;
+    EngineContext& ec_;
     std::shared_ptr<TappingFinger> finger_;
     std::shared_ptr<Container> intro_;
     std::shared_ptr<ImageScaled> cloud_;

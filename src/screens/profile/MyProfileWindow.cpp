@@ -50,11 +50,17 @@ void MyProfileWindow::addShades() {
 
 void MyProfileWindow::shadeEdges() {
     const double shown = background_->alpha() / BACKGROUND_ALPHA;
-    const double left = page_->x() + PAGE_MARGIN;
-    const double right = page_->x() + contentRight_;
+    const double scale = page_->scaleX();
+    const double left = page_->x() + scale * PAGE_MARGIN;
+    const double right = page_->x() + scale * contentRight_;
     const auto depth = [](double beyond) { return std::clamp(beyond / SHADE_RAMP, 0.0, 1.0); };
     leftShade_->setAlpha(shown * page_->alpha() * depth(-left));
     rightShade_->setAlpha(shown * page_->alpha() * depth(right - stageWidth()));
+    // The right band keeps off the first column of totals while that column is in full view.
+    const double firstColumnEnd = page_->x() + scale * firstColumnRight_;
+    const double band = std::clamp(stageWidth() - firstColumnEnd, 0.0, SHADE_WIDTH);
+    rightShade_->setScaleX(band / SHADE_WIDTH);
+    rightShade_->setX(stageWidth() - band);
 }
 
 void MyProfileWindow::buildHeader() {
@@ -97,8 +103,18 @@ void MyProfileWindow::layOutPage() {
     contentRight_ = left - SECTION_GAP;
     // The touch area spans both margins, so they are part of what scrolls.
     touchArea_->setWidth(contentRight_ + PAGE_MARGIN);
+    fitFirstView();
     page_->setX(0);
     scroller_->start(true);
+}
+
+void MyProfileWindow::fitFirstView() {
+    // The progress and the first column of totals, under its heading, are what the page opens
+    // on; on a narrow screen the whole page is drawn smaller until they fit beside each other.
+    firstColumnRight_ = sections_.at(1)->bounds().right();
+    const double scale = std::min(1.0, (stageWidth() - PAGE_MARGIN) / firstColumnRight_);
+    page_->setScale(scale);
+    touchArea_->setHeight((stageHeight() - page_->y()) / scale + PAGE_MARGIN);
 }
 
 void MyProfileWindow::playIntro() {

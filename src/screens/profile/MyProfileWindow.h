@@ -51,6 +51,7 @@ private:
     void build();
     void buildHeader();
     void layOutPage();
+    void fitFirstView();
     void playIntro();
     void close();
     void addShades();
@@ -66,6 +67,8 @@ private:
     std::shared_ptr<EdgeShade> rightShade_;
     /// Where the last section ends, in the page's space.
     double contentRight_ = 0;
+    /// Where the first column of totals ends, in the page's space.
+    double firstColumnRight_ = 0;
     std::vector<std::shared_ptr<ProfileSection>> sections_;
     std::optional<ScrollableFieldHorizontal> scroller_;
     Tween backgroundIntro_;

@@ -15,6 +15,7 @@
 #include "screens/profile/EdgeShade.h"
 #include "screens/profile/MyProfileWindow.h"
 #include "screens/profile/PowerUpSmallWidget.h"
+#include "screens/profile/StatisticsSection.h"
 #include "support/ContentPatch.h"
 #include "support/GameTest.h"
 #include "support/Scene.h"
@@ -28,6 +29,8 @@ namespace {
 
 class InformationWindows : public GameTest {
 protected:
+    using GameTest::GameTest;
+
     void openFromMenu(std::string_view entry) {
         tapPicture(UiTexturesEnum::CHICKEN_HOUSE);
         tapText(entry);
@@ -328,6 +331,45 @@ TEST_F(InformationWindows, TheCreditsHeaderIsASecretThatPaysOnlyUnderADebugger) 
         EXPECT_EQ(player().getCoins(), debugger ? 500 : 0);
     }
 }
+
+class ProfileShapes : public InformationWindows,
+                      public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    ProfileShapes()
+        : InformationWindows({.screenWidth = GetParam().first, .screenHeight = GetParam().second}) {
+    }
+};
+
+TEST_P(ProfileShapes, ThePageOpensOnTheFirstColumnOfTotalsWholeAndUnshaded) {
+    boot(veteran(20, 12500, R"({"player": {"stats": {"rsa": 588.2, "rdtt": 98450}}})"));
+    openFromMenu("MY PROFILE");
+    const double width = GetParam().first;
+    Node& column = *nodesOfType<StatisticsSection>(driver().stage()).at(0);
+    ASSERT_TRUE(shows("YOUR TOTALS & BESTS"));
+    int lines = 0;
+    visitShown(column, [&](Node& node) {
+        if (dynamic_cast<TextField*>(&node) == nullptr) {
+            return;
+        }
+        ++lines;
+        const Rect drawn = node.boundsIn(nullptr);
+        EXPECT_GE(drawn.left(), 0);
+        EXPECT_LE(drawn.right(), width) << dynamic_cast<TextField&>(node).text();
+        for (EdgeShade* shade : nodesOfType<EdgeShade>(driver().stage())) {
+            for (Quad* strip : nodesOfType<Quad>(*shade)) {
+                const bool dark = shade->visible() && shade->alpha() * strip->alpha() > 0.01;
+                EXPECT_FALSE(dark && strip->boundsIn(nullptr).intersects(drawn))
+                    << dynamic_cast<TextField&>(node).text();
+            }
+        }
+    });
+    // The heading and the thirteen lines.
+    EXPECT_GE(lines, 14);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ProfileShapes,
+                         testing::Values(std::pair{960, 720}, std::pair{1000, 800},
+                                         std::pair{1280, 720}, std::pair{1680, 720}));
 
 } // namespace
 } // namespace qv

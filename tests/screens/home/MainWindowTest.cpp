@@ -3,6 +3,7 @@
 #include "app/content/DefaultValues.h"
 #include "app/layouts/LayoutsManager.h"
 #include "engine/Engine.h"
+#include "platform/text/TextField.h"
 #include "progress/MainModel.h"
 #include "run/buses/Mediator.h"
 #include "screens/WindowsManager.h"
@@ -14,6 +15,10 @@
 #include "support/Scene.h"
 #include "ui/UiTexturesEnum.h"
 #include "ui/buttons/AddCoinsWidget.h"
+#include "view/WorldView.h"
+#include "view/characters/NpcSubLayer.h"
+#include "view/characters/NpcView.h"
+#include "view/layers/GroundLayer.h"
 
 #include <cmath>
 #include <limits>
@@ -70,7 +75,51 @@ TEST_P(MenuHint, TheArrowSwingsOnTheScreenClearOfTheEntryBelowAndAsLargeAsAHint)
     }
 }
 
+class MenuHintDrawn : public GameTest, public testing::WithParamInterface<int> {
+protected:
+    MenuHintDrawn() : GameTest({.screenWidth = GetParam(), .screenHeight = 720, .drawing = true}) {}
+};
+
+TEST_P(MenuHintDrawn, TheArrowLeavesTheLastLetterOfUpgradesAsItIsDrawnWithoutIt) {
+    constexpr int SHADOW_PIXELS = 4;
+    // A side of the head laid along the letter changes more than a hundred.
+    constexpr int TIP_PIXELS = 50;
+    boot(veteran(2));
+    tap();
+    advance(600);
+    const auto& word =
+        dynamic_cast<const TextField&>(*shownWithText(driver().stage(), "UPGRADES").at(0));
+    const Rect ink = word.textBounds();
+    const Rect letters = word.matrixTo(nullptr).apply(ink);
+    // The last letter, about as wide as it is high, and its shadow a little right of it and below.
+    const int left = static_cast<int>(letters.right() - letters.height);
+    const int right = static_cast<int>(letters.right() + SHADOW_PIXELS);
+    const int top = static_cast<int>(letters.top());
+    const int bottom = static_cast<int>(letters.bottom() + SHADOW_PIXELS);
+    Node& arrow = *pictures(UiTexturesEnum::ARROW).at(0)->parent();
+    for (Millis swung = 0; swung < 1400; swung += 100) {
+        advance(100);
+        const Bitmap with = driver().screenshot();
+        arrow.setVisible(false);
+        const Bitmap without = driver().screenshot();
+        arrow.setVisible(true);
+        int covered = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) {
+                const Pixel a = with.at(x, y);
+                const Pixel b = without.at(x, y);
+                covered +=
+                    std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 24;
+            }
+        }
+        // The tip is set a third of the entry's width right of its middle, which falls on the
+        // lower corner of the letter's shadow; no more than the point itself may touch it.
+        ASSERT_LE(covered, TIP_PIXELS) << "after " << swung << " ms";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, MenuHint, testing::Values(960, 1280, 1680));
+INSTANTIATE_TEST_SUITE_P(Shapes, MenuHintDrawn, testing::Values(960, 1280, 1680));
 
 class HomeShapes : public GameTest, public testing::WithParamInterface<int> {
 protected:
@@ -85,6 +134,20 @@ protected:
             .united(balance.plusIcon->boundsIn(nullptr));
     }
 };
+
+TEST_P(HomeShapes, TheLabelStaysClearOfTheWomanWhileTheViewClosesInOnHer) {
+    boot(veteran(5));
+    const Node& woman = *ec().worldView->ground->npcSubLayer->primaryNpcView;
+    // The view closes in for about twenty seconds.
+    for (Millis waited = 0; waited <= 24'000; waited += 200) {
+        const Rect label = shownWithText(driver().stage(), "TAP TO PLAY").at(0)->boundsIn(nullptr);
+        const Rect drawn = woman.boundsIn(nullptr);
+        ASSERT_FALSE(label.intersects(drawn))
+            << "after " << waited << " ms the label reaches " << label.left()
+            << ", and she ends at " << drawn.right();
+        advance(200);
+    }
+}
 
 TEST_P(HomeShapes, TheFullestPurseEndsShortOfTheSignsRopeAndASmallOneKeepsItsSize) {
     for (const int coins : {std::numeric_limits<int>::max(), 300}) {

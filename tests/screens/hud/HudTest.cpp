@@ -24,10 +24,17 @@
 #include "ui/gauges/EnergyProgressBar.h"
 #include "ui/gauges/NpcDistanceToHero.h"
 #include "ui/gauges/RunCounterDisplays.h"
+#include "view/WorldView.h"
+#include "view/characters/NpcSubLayer.h"
+#include "view/characters/NpcView.h"
+#include "view/layers/GroundLayer.h"
 #include "world/missions/BaseMission.h"
 #include "world/missions/Missions.h"
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
 
 namespace qv {
 namespace {
@@ -693,6 +700,40 @@ TEST_P(HudShapes, ThePauseBoardLeavesAFiveDigitCoinCountInSight) {
     // Where there was room the board keeps its height: 0.9 of the stage less its margins.
     if (GetParam() > 960) {
         EXPECT_NEAR(board.height, 513.5, 0.5);
+    }
+}
+
+TEST_P(HudShapes, ThePauseBoardLeavesEveryCounterShown) {
+    runOnCourse();
+    keepWomanWaiting();
+    stats().coins = 12345;
+    advance(100);
+    tapPicture(UiTexturesEnum::PAUSE_BTN_IMG);
+    advance(600);
+    for (Node* counter : std::initializer_list<Node*>{nodesOfType<DistanceRun>(hud()).at(0),
+                                                      nodesOfType<ExpCollected>(hud()).at(0),
+                                                      nodesOfType<CoinsCollected>(hud()).at(0)}) {
+        EXPECT_FALSE(shownTexts(*counter).empty());
+    }
+}
+
+TEST_P(HudShapes, TheArrowOfTheFirstCloudEndsAtTheWoman) {
+    boot();
+    tap();
+    waitFor("THIS IS EVIL LADY.  SHE WILL CHASE YOU TRY TO ESCAPE!");
+    const Node& woman = *ec().worldView->ground->npcSubLayer->primaryNpcView;
+    // A little more than a swing of the arrow, while the camera settles on her.
+    for (Millis waited = 0; waited <= 1500; waited += 50) {
+        const Rect arrow = pictures(UiTexturesEnum::ARROW).at(0)->boundsIn(nullptr);
+        // Turned to point down and to the left, its tip is the lower left corner.
+        const Point tip{arrow.left(), arrow.bottom()};
+        const Rect drawn = woman.boundsIn(nullptr);
+        const double apart =
+            std::hypot(std::max({0.0, drawn.left() - tip.x, tip.x - drawn.right()}),
+                       std::max({0.0, drawn.top() - tip.y, tip.y - drawn.bottom()}));
+        ASSERT_LT(apart, 40) << "after " << waited << " ms the tip is at " << tip.x << ", "
+                             << tip.y;
+        advance(50);
     }
 }
 

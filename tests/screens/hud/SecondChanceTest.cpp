@@ -10,11 +10,13 @@
 #include "screens/WindowsManager.h"
 #include "screens/hud/HudWindow.h"
 #include "screens/hud/SecondChanceHud.h"
+#include "screens/shop/store/StoreWindow.h"
 #include "support/CourseTest.h"
 #include "support/Scene.h"
 #include "ui/ItemPictures.h"
 #include "ui/UiTexturesEnum.h"
 #include "ui/buttons/SecondChanceButton.h"
+#include "ui/gauges/RunCounterDisplays.h"
 #include "world/missions/Missions.h"
 
 #include <fmt/core.h>
@@ -25,6 +27,8 @@ namespace {
 class SecondChance : public CourseTest {
 protected:
     static constexpr int LEVEL = 10;
+
+    explicit SecondChance(const HeadlessOptions& options = {}) : CourseTest(options) {}
 
     /// Starts a run, and counts its endings. `more` is merged over the save.
     void runWith(int coins, std::string_view more = "{}") {
@@ -378,6 +382,53 @@ TEST_F(SecondChance, ThePosterShowsOnlyARecordThatWasMissed) {
     buses().stateToWnd.hopNotifyWhenCaught(0);
     EXPECT_FALSE(shows("TO NEW RECORD"));
 }
+
+class SecondChanceShapes : public SecondChance, public testing::WithParamInterface<int> {
+protected:
+    SecondChanceShapes() : SecondChance({.screenWidth = GetParam(), .screenHeight = 720}) {}
+};
+
+/// Around each picture and text that is drawn below `root`.
+std::vector<Rect> drawnPieces(Node& root) {
+    std::vector<Rect> pieces;
+    visitShown(root, [&](Node& node) {
+        if (node.asContainer() == nullptr) {
+            pieces.push_back(node.boundsIn(nullptr));
+        }
+    });
+    return pieces;
+}
+
+TEST_P(SecondChanceShapes, TheStoreOverTheBoardHidesTheRunsCountersItDrawsOverUntilItCloses) {
+    runWith(120);
+    getCaught();
+    playOn();
+    advance(1200);
+    Node& store = *nodesOfType<StoreWindow>(driver().stage()).at(0);
+    ASSERT_TRUE(store.visible());
+    const std::vector<Rect> storePieces = drawnPieces(store);
+    HudWindow& hud = *c().windowsManager->hudWnd;
+    const std::vector<Node*> counters{nodesOfType<DistanceRun>(hud).at(0),
+                                      nodesOfType<ExpCollected>(hud).at(0),
+                                      nodesOfType<CoinsCollected>(hud).at(0)};
+    for (Node* counter : counters) {
+        for (const Rect& piece : drawnPieces(*counter)) {
+            for (const Rect& over : storePieces) {
+                ASSERT_FALSE(piece.intersects(over))
+                    << "a counter shows at " << piece.left() << ", " << piece.top()
+                    << " under the store's picture at " << over.left() << ", " << over.top();
+            }
+        }
+    }
+
+    leaveStore();
+    advance(300);
+    for (Node* counter : counters) {
+        EXPECT_FALSE(shownTexts(*counter).empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SecondChanceShapes, testing::Values(960, 1280, 1680));
 
 } // namespace
 
