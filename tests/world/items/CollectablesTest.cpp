@@ -429,6 +429,9 @@ protected:
         world().airObstaclesDensityIncrementDivider = 1e9;
         filler().init();
         camera_.area = ec().cameraPort->getVisibleArea();
+        // Wherever the start view looks, the columns that the tests walk through must all lie
+        // over the ground that is laid at the start.
+        camera_.area.x = -2 * COLUMN;
         realCamera_ = std::exchange(ec().cameraPort, &camera_);
     }
 
