@@ -15,7 +15,6 @@
 #include "soak/Report.h"
 #include "soak/Screens.h"
 #include "support/GameRig.h"
-#include "ui/UiTexturesEnum.h"
 #include "world/tutorial/Tutorial.h"
 
 #include <fmt/core.h>
@@ -126,13 +125,7 @@ Point Monkey::anywhere() {
 
 /// It may be covered, or on its way out.
 std::optional<Point> Monkey::onTheWayOn() {
-    if (!isAssembled(game_)) {
-        return std::nullopt;
-    }
-    std::vector<Node*> ways = game_.pictures(UiTexturesEnum::PLAY_IMG);
-    if (ways.empty()) {
-        ways = shownWithText(game_.driver().stage(), "TAP TO PLAY");
-    }
+    const std::vector<Node*> ways = waysOn(game_);
     if (ways.empty()) {
         return std::nullopt;
     }
