@@ -22,7 +22,7 @@ public:
     Career(const Start& start, Report& report);
 
     void play(Millis time);
-    /// Of the one screenshot that the game keeps, whose size follows the resizes up and down.
+    /// Of the one screenshot that the game keeps, which the first runs may not have taken yet.
     std::size_t screenshotBytes();
 
 private:

@@ -6,7 +6,6 @@
 #include "app/content/ContentPowerUps.h"
 #include "app/content/RunTuning.h"
 #include "engine/Engine.h"
-#include "platform/core/Numbers.h"
 #include "progress/MainModel.h"
 #include "run/GameState.h"
 #include "run/hero/HeroState.h"
@@ -16,7 +15,6 @@
 #include "soak/Report.h"
 #include "soak/Screens.h"
 #include "support/GameRig.h"
-#include "ui/UiTexturesEnum.h"
 #include "world/tutorial/Tutorial.h"
 
 #include <fmt/core.h>
@@ -66,7 +64,7 @@ const Monkey::Mood Monkey::MOODS[] = {
 void Monkey::onLaunch() {
     fingers_.forget();
     expert_.reset();
-    backgroundFrames_ = resizedFrames_ = 0;
+    backgroundFrames_ = 0;
     note("launches");
 }
 
@@ -127,13 +125,7 @@ Point Monkey::anywhere() {
 
 /// It may be covered, or on its way out.
 std::optional<Point> Monkey::onTheWayOn() {
-    if (!isAssembled(game_)) {
-        return std::nullopt;
-    }
-    std::vector<Node*> ways = game_.pictures(UiTexturesEnum::PLAY_IMG);
-    if (ways.empty()) {
-        ways = shownWithText(game_.driver().stage(), "TAP TO PLAY");
-    }
+    const std::vector<Node*> ways = waysOn(game_);
     if (ways.empty()) {
         return std::nullopt;
     }
@@ -210,20 +202,18 @@ void Monkey::guardHero() {
 }
 
 Monkey::Ending Monkey::makeMischief() {
+    // The stage keeps the size that the device gave it at the start. A phone's does not change,
+    // and the desktop letterboxes a window that is resized later: the windows are fitted to the
+    // stage once, so no host reshapes it under them.
     const double draw = random_.next();
-    if (draw < 0.25) {
+    if (draw < 0.27) {
         pressBack();
-    } else if (draw < 0.45) {
+    } else if (draw < 0.49) {
         goToBackground();
-    } else if (draw < 0.8) {
+    } else if (draw < 0.87) {
         const Millis stall = 20 + upTo(chance(0.7) ? 300 : 8000);
         note("long_frames", std::to_string(stall));
         game_.host.clock.advance(stall);
-    } else if (draw < 0.88) {
-        resizedFrames_ = 1 + upTo(3 * FRAMES_A_SECOND);
-        // From an upright phone to the widest monitor.
-        const int height = 180 + upTo(1800);
-        resize(truncate(height * random_.between(0.5, 2.4)), height);
     } else if (draw < 0.96) {
         game_.host.device.online = !game_.host.device.online;
         note("network_changes");
@@ -258,18 +248,10 @@ void Monkey::goToBackground() {
     }
 }
 
-void Monkey::resize(int width, int height) {
-    note("resizes", fmt::format("{}x{}", width, height));
-    game_.driver().runtime().resize(width, height);
-}
-
 void Monkey::recover() {
     if (backgroundFrames_ > 0 && --backgroundFrames_ == 0) {
         game_.driver().setActive(true);
         afterInput_();
-    }
-    if (resizedFrames_ > 0 && --resizedFrames_ == 0) {
-        resize(game_.host.options.screenWidth, game_.host.options.screenHeight);
     }
 }
 

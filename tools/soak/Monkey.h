@@ -67,7 +67,6 @@ private:
     Ending makeMischief();
     void pressBack();
     void goToBackground();
-    void resize(int width, int height);
     void recover();
 
     GameRig& game_;
@@ -79,7 +78,6 @@ private:
     const Mood* mood_ = nullptr;
     int moodFrames_ = 0;
     int backgroundFrames_ = 0;
-    int resizedFrames_ = 0;
     std::string lastControl_;
     std::deque<std::string> diary_;
 };

@@ -1,9 +1,15 @@
 #include "soak/Screens.h"
 
+#include "app/Context.h"
+#include "app/content/PowerUpEntry.h"
 #include "platform/desktop/Handle.h"
+#include "progress/MainModel.h"
 #include "screens/Window.h"
 #include "screens/WindowsManager.h"
+#include "screens/shop/jabs/PowerUpWidget.h"
 #include "support/GameRig.h"
+#include "support/Scene.h"
+#include "ui/UiTexturesEnum.h"
 
 #include <cxxabi.h>
 
@@ -34,6 +40,48 @@ std::vector<std::string> visibleWindows(GameRig& game, Shown shown) {
         }
     }
     return kinds;
+}
+
+namespace {
+
+bool isWithin(const Node& node, const Node& ancestor) {
+    for (const Node* above = &node; above != nullptr; above = above->parent()) {
+        if (above == &ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The pictures on the tiles of the jabs that the player holds and may choose.
+std::vector<Node*> heldJabs(GameRig& game) {
+    std::vector<Node*> jabs;
+    for (PowerUpWidget* tile : nodesOfType<PowerUpWidget>(game.driver().stage())) {
+        if (!tile->touchable() || tile->isLocked() ||
+            game.player().powerUps.getPowerUpCount(tile->jab.id) == 0) {
+            continue;
+        }
+        // The same picture stands in a slot, where a tap takes the jab out again.
+        for (Node* picture : game.pictures(tile->jab.asset)) {
+            if (isWithin(*picture, *tile)) {
+                jabs.push_back(picture);
+            }
+        }
+    }
+    return jabs;
+}
+
+} // namespace
+
+std::vector<Node*> waysOn(GameRig& game) {
+    if (!isAssembled(game)) {
+        return {};
+    }
+    std::vector<Node*> ways = game.pictures(UiTexturesEnum::PLAY_IMG);
+    if (ways.empty()) {
+        ways = shownWithText(game.driver().stage(), "TAP TO PLAY");
+    }
+    return ways.empty() ? heldJabs(game) : ways;
 }
 
 } // namespace qv

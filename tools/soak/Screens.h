@@ -17,4 +17,9 @@ enum class Shown { Anyhow, ForTouches };
 /// The windows that are visible, from the bottom up, by `kindOf`.
 std::vector<std::string> visibleWindows(GameRig& game, Shown shown = Shown::Anyhow);
 
+/// What is shown that leads towards the next run: a play button or "TAP TO PLAY". The jab window's
+/// lesson holds START back until a jab is chosen, also after the player has left it and come back
+/// without the lesson's pointer, and then the jabs that the player holds lead on.
+std::vector<Node*> waysOn(GameRig& game);
+
 } // namespace qv
