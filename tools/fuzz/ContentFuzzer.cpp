@@ -18,9 +18,9 @@ namespace {
 constexpr std::string_view CONTENT_FOLDER = "content/";
 
 /// A game that has started, whose content folder then holds only the atlas names, which every
-/// other file waits for. The readers are independent of each other, so that each input can be
-/// read by the start-up's own readers, afresh, without the other files: with them it would take
-/// thirty times as long as most inputs.
+/// other file waits for. The readers do not look at each other's files, so that each input can be
+/// read by the start-up's own readers, afresh, without the other files: reading them all took
+/// about ten times as long as most inputs.
 class StartedGame {
 public:
     StartedGame() {
