@@ -27,7 +27,13 @@ if(QUORVEL_SANITIZE)
 endif()
 
 if(QUORVEL_FUZZ)
-    add_compile_options(-fsanitize=fuzzer-no-link)
+    set(uncovered ${PROJECT_SOURCE_DIR}/tools/fuzz/coverage-ignorelist.txt)
+    # The list's digest is on every command line, so that a change to it rebuilds all, from the
+    # cache too, which does not read the list itself.
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${uncovered})
+    file(SHA1 ${uncovered} uncovered_digest)
+    add_compile_options(-fsanitize=fuzzer-no-link -fsanitize-coverage-ignorelist=${uncovered}
+        -DQUORVEL_UNCOVERED=${uncovered_digest})
 endif()
 
 find_program(CCACHE ccache)

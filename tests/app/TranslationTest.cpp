@@ -66,6 +66,18 @@ TEST(MoCatalogue, RefusesWhateverPointsOutsideTheFile) {
     }
 }
 
+TEST(MoCatalogue, RefusesRowsThatShareATextBetweenThem) {
+    const std::string longText(1000, 'x');
+    std::string shared = catalogueOf({{"A", longText}, {"B", "y"}});
+    EXPECT_EQ(GetTextParser::parse(shared).translation.at("B"), "y");
+    // The second translation's row now points at the first translation.
+    const std::size_t rows = 28 + 8 * 2;
+    putWord(shared, rows + 8, longText.size());
+    putWord(shared, rows + 12, shared.find(longText));
+    EXPECT_THAT([&] { GetTextParser::parse(shared); },
+                ThrowsMessage<std::runtime_error>("File is corrupt"));
+}
+
 class Translation : public GameTest {
 protected:
     I18n& loadFor(const std::string& language) {

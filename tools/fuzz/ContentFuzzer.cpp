@@ -5,9 +5,9 @@
 #include "JsonMutator.h"
 #include "support/GameRig.h"
 
+#include "app/content/Content.h"
+#include "app/content/ContentEnums.h"
 #include "platform/core/FileError.h"
-#include "platform/core/Owner.h"
-#include "platform/core/UncaughtErrors.h"
 
 #include <cstdint>
 #include <string_view>
@@ -15,29 +15,45 @@
 namespace qv {
 namespace {
 
-constexpr Millis MOST_LOADING_TIME = 500;
+constexpr std::string_view CONTENT_FOLDER = "content/";
 
-/// Plays the start-up one turn at a time, only until the content is in or has stopped it: what
-/// comes after reads the content through its readers, which is the business of other tests.
-void loadContent(GameRig& game) {
-    game.launch();
-    Runtime& runtime = game.driver().runtime();
-    game.driver().tolerateErrors = true;
-    const Owner watcher;
-    std::exception_ptr escaped;
-    runtime.errors.listen(
-        UncaughtErrors::UNCAUGHT_ERROR, watcher,
-        [&escaped](const std::exception_ptr& error) { escaped = escaped ? escaped : error; });
-    const Millis end = game.host.clock.millis() + MOST_LOADING_TIME;
-    while (!(game.app().context() && game.c().i18n) && runtime.timers.nextDeadline() &&
-           game.host.clock.millis() < end) {
-        game.host.clock.advance(1);
-        runtime.timers.fireDue();
+/// A game that has started, whose content folder then holds only the atlas names, which every
+/// other file waits for. The readers do not look at each other's files, so that each input can be
+/// read by the start-up's own readers, afresh, without the other files: reading them all took
+/// about ten times as long as most inputs.
+class StartedGame {
+public:
+    StartedGame() {
+        game_.boot();
+        atlasNames_ = files().read(files().applicationPath(ContentEnums::ATLAS_NAMES_JSON));
+        files().hide(CONTENT_FOLDER);
+        files().overlay(ContentEnums::ATLAS_NAMES_JSON, atlasNames_);
     }
-    if (escaped) {
-        std::rethrow_exception(escaped);
+
+    /// Reads the content folder with the file at `path` in it, as the start-up does, up to where
+    /// the readers are done.
+    void read(const std::string& path, std::string text) {
+        files().overlay(path, std::move(text));
+        try {
+            Content content(game_.c(), [] {});
+            content.init();
+            game_.driver().settle();
+        } catch (const FileError&) {
+            // Content that a reader cannot use stops the start-up, and says why. Any other error
+            // that escapes is a finding.
+        }
+        // An empty file costs nothing to refuse.
+        files().overlay(path, path == ContentEnums::ATLAS_NAMES_JSON ? atlasNames_ : "");
+        game_.errors().clear();
+        game_.driver().errors.clear();
     }
-}
+
+private:
+    MemoryFiles& files() { return game_.host.files; }
+
+    GameRig game_;
+    std::string atlasNames_;
+};
 
 } // namespace
 } // namespace qv
@@ -50,14 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         name.find_first_of("/\\") != std::string_view::npos) {
         return -1;
     }
-    qv::GameRig game;
-    game.host.files.overlay("content/" + std::string(name), std::string(input.substr(lineEnd + 1)));
-    try {
-        qv::loadContent(game);
-    } catch (const qv::FileError&) {
-        // Content that a reader cannot use stops the start-up, and says why. Any other error that
-        // escapes is a finding.
-    }
+    static qv::StartedGame game;
+    game.read(std::string(qv::CONTENT_FOLDER) + std::string(name),
+              std::string(input.substr(lineEnd + 1)));
     return 0;
 }
 

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -20,13 +22,27 @@ void loadAndSave(GameRig& game) {
     model = std::move(original);
 }
 
+/// Whether the save has been shown to read back unchanged. What a save reads back as depends on its
+/// text alone, and most inputs save as one that was seen before: all that the cipher turns into
+/// noise save as a new player's, and so do many texts that differ only in what the game ignores.
+/// The table of digests is made once and forgets at random, since memory that grew with the
+/// inputs would have libFuzzer search the heap for a leak after each.
+bool isProven(const std::string& save) {
+    constexpr std::size_t REMEMBERED = 1 << 16;
+    static std::vector<std::size_t> proven(REMEMBERED);
+    const std::size_t digest = std::hash<std::string>()(save);
+    return std::exchange(proven[digest % REMEMBERED], digest) == digest;
+}
+
 void checkStoredFile(GameRig& game) {
     loadAndSave(game);
     const std::string first = game.savedJson();
     game.errors().clear();
-    loadAndSave(game);
-    if (!game.errors().empty() || game.savedJson() != first) {
-        throw std::logic_error("The game does not read back what it saved: " + first);
+    if (!isProven(first)) {
+        loadAndSave(game);
+        if (!game.errors().empty() || game.savedJson() != first) {
+            throw std::logic_error("The game does not read back what it saved: " + first);
+        }
     }
     game.host.files.clearStorage();
 }

@@ -32,6 +32,7 @@ void ContentWorldPhases::readSuccessors(const Json& phase) {
         return;
     }
     auto& successors = phasesNextPPs[id];
+    int weights = 0;
     for (const Json& item : phase["nextPhase"].items()) {
         const auto nextId = item.get<std::string>("id");
         const auto next = phasesById.find(nextId);
@@ -41,7 +42,17 @@ void ContentWorldPhases::readSuccessors(const Json& phase) {
                               id);
             continue;
         }
-        successors.insert(successors.end(), std::max(item.get<int>("probPwr"), 0), &next->second);
+        const int weight = std::max(item.get<int>("probPwr"), 0);
+        // Each successor is repeated as often as its weight says.
+        if (weight > MOST_SUCCESSOR_WEIGHTS - weights) {
+            Console::logError("Got probPwr " + std::to_string(weight) + " for '" + nextId +
+                                  "', past " + std::to_string(MOST_SUCCESSOR_WEIGHTS) +
+                                  " in all, in nextPhase list of phase named with id:",
+                              id);
+            continue;
+        }
+        weights += weight;
+        successors.insert(successors.end(), weight, &next->second);
     }
 }
 

@@ -8,6 +8,10 @@ namespace qv {
 /// The reader of worldPhases.json: the phases, and which may follow which.
 class ContentWorldPhases final : public ContentLoader {
 public:
+    /// The weights of one phase's successors, added up: the shipped phases use up to 45. A file
+    /// with more would have the list of each phase take gigabytes.
+    static constexpr int MOST_SUCCESSOR_WEIGHTS = 1000;
+
     using ContentLoader::ContentLoader;
 
     struct Settings {

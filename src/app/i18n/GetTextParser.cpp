@@ -81,8 +81,15 @@ GetTextParser::Catalogue GetTextParser::parse(std::string_view bytes) {
     file.require(std::max(sources, translations) + count * 2 * WORD);
 
     Catalogue catalogue;
+    // Each text is stored once. Rows that point at one text again and again would have a file of
+    // a mebibyte fill gigabytes.
+    std::uint64_t textBytes = 0;
     for (std::uint64_t i = 0; i < count; ++i) {
-        catalogue.translation[std::string(file.text(sources, i))] = file.text(translations, i);
+        const std::string_view source = file.text(sources, i);
+        const std::string_view translated = file.text(translations, i);
+        textBytes += source.size() + translated.size();
+        file.require(textBytes);
+        catalogue.translation[std::string(source)] = translated;
     }
     if (const auto header = catalogue.translation.find(""); header != catalogue.translation.end()) {
         readHeader(header->second, catalogue);

@@ -17,7 +17,7 @@ public:
     };
 
     /// Throws `std::runtime_error`: "Invalid file" for a wrong magic word, "File is corrupt" for
-    /// anything that points outside the bytes.
+    /// anything that points outside the bytes, or for texts that add up to more than the bytes.
     static Catalogue parse(std::string_view bytes);
 };
 
