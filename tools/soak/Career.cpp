@@ -8,6 +8,7 @@
 #include "screens/WindowsManager.h"
 #include "soak/Report.h"
 #include "soak/Screens.h"
+#include "ui/UiTexturesEnum.h"
 
 #include <fmt/ranges.h>
 
@@ -67,6 +68,42 @@ void Career::play(Millis time) {
     report_.played += time;
     game_.host.audio.forgetHistory();
     game_.host.device.openedUrls.clear();
+}
+
+void Career::lookAtProfile() {
+    constexpr Millis LIMIT = 60'000;
+    constexpr Millis A_LOOK = 2000;
+    const auto showsOnlyMain = [this] {
+        return visibleWindows(game_) == std::vector<std::string>{"MainWindow"};
+    };
+    const auto showsProfile = [this] {
+        return std::ranges::count(visibleWindows(game_), "MyProfileWindow") > 0;
+    };
+    // The main window comes up with the request for a rating over it.
+    const auto canDecline = [this] {
+        return isAssembled(game_) && game_.canReachPicture(UiTexturesEnum::EXIT_CORNER_BTN_IMG_RED);
+    };
+    playUntil(canDecline, LIMIT);
+    if (canDecline()) {
+        game_.tapPicture(UiTexturesEnum::EXIT_CORNER_BTN_IMG_RED);
+    }
+    playUntil(showsOnlyMain, LIMIT);
+    if (!showsOnlyMain()) {
+        return;
+    }
+    game_.c().windowsManager->enterMyProfile();
+    playUntil(showsProfile, LIMIT);
+    playUntil([] { return false; }, A_LOOK);
+    game_.driver().back();
+    playUntil(showsOnlyMain, LIMIT);
+}
+
+void Career::playUntil(const std::function<bool()>& done, Millis limit) {
+    for (const long end = frames_ + limit * 60 / 1000; frames_ < end && !done(); ++frames_) {
+        game_.driver().renderEveryFrame = true;
+        game_.driver().advanceFrames();
+        inspect();
+    }
 }
 
 std::size_t Career::screenshotBytes() {

@@ -22,6 +22,10 @@ public:
     Career(const Start& start, Report& report);
 
     void play(Millis time);
+    /// Opens the profile from the main window and goes back, as a player might first thing. The
+    /// game builds that page when it is first shown, a one-time cost of some hundreds of kilobytes
+    /// with what draws it, which the heap's growth would otherwise count as piling up.
+    void lookAtProfile();
     /// Of the one screenshot that the game keeps, which the first runs may not have taken yet.
     std::size_t screenshotBytes();
 
@@ -35,6 +39,8 @@ private:
 
     void launch();
     void crash();
+    /// Plays frames without the monkey until `done`, for at most `limit`.
+    void playUntil(const std::function<bool()>& done, Millis limit);
     void playFrame();
     void onAssembled();
     void inspect();

@@ -64,6 +64,7 @@ Report soak(const SoakOptions& options) {
     const std::uint64_t firstSeed = options.seed * CAREERS_A_SEED;
     Report report;
     Career marathon({.seed = firstSeed, .level = 30, .coins = 200'000, .restarts = false}, report);
+    marathon.lookAtProfile();
     for (Millis round = 1; round <= rounds; ++round) {
         Career::Start start = CAREER_STARTS[(round - 1) % std::size(CAREER_STARTS)];
         start.seed = firstSeed + round;
