@@ -683,15 +683,20 @@ class HudShapes : public CourseTest, public testing::WithParamInterface<int> {
 protected:
     HudShapes() : CourseTest({.screenWidth = GetParam(), .screenHeight = 720}) {}
     HudWindow& hud() { return *c().windowsManager->hudWnd; }
+
+    /// A run with a five-digit coin count, paused by its button.
+    void pauseWithCoins() {
+        runOnCourse();
+        keepWomanWaiting();
+        stats().coins = 12345;
+        advance(100);
+        tapPicture(UiTexturesEnum::PAUSE_BTN_IMG);
+        advance(600);
+    }
 };
 
 TEST_P(HudShapes, ThePauseBoardLeavesAFiveDigitCoinCountInSight) {
-    runOnCourse();
-    keepWomanWaiting();
-    stats().coins = 12345;
-    advance(100);
-    tapPicture(UiTexturesEnum::PAUSE_BTN_IMG);
-    advance(600);
+    pauseWithCoins();
     const Rect counter = shownWithText(hud(), "12345").at(0)->boundsIn(nullptr);
     PauseWindow& pause = *nodesOfType<PauseWindow>(driver().stage()).at(0);
     const Rect board = nodesOfType<MainBoard>(pause).at(0)->boundsIn(nullptr);
@@ -704,12 +709,7 @@ TEST_P(HudShapes, ThePauseBoardLeavesAFiveDigitCoinCountInSight) {
 }
 
 TEST_P(HudShapes, ThePauseBoardLeavesEveryCounterShown) {
-    runOnCourse();
-    keepWomanWaiting();
-    stats().coins = 12345;
-    advance(100);
-    tapPicture(UiTexturesEnum::PAUSE_BTN_IMG);
-    advance(600);
+    pauseWithCoins();
     for (Node* counter : std::initializer_list<Node*>{nodesOfType<DistanceRun>(hud()).at(0),
                                                       nodesOfType<ExpCollected>(hud()).at(0),
                                                       nodesOfType<CoinsCollected>(hud()).at(0)}) {
