@@ -9,6 +9,7 @@
 #include "progress/social/LocalNotifications.h"
 #include "screens/CommonHudComponents.h"
 #include "screens/DimmingLayer.h"
+#include "screens/StatusWindow.h"
 #include "screens/Window.h"
 #include "screens/home/MainWindow.h"
 #include "screens/hud/HeaderAndBottomHud.h"

@@ -3,6 +3,7 @@
 #include "app/content/ContentObjectsJson.h"
 #include "app/content/ContentObstacles.h"
 #include "app/content/ContentWorldElements.h"
+#include "app/content/WorldContent.h"
 #include "run/GameState.h"
 #include "run/buses/Mediator.h"
 #include "screens/WindowsManager.h"
