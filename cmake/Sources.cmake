@@ -34,3 +34,23 @@ function(embed_file target file name)
     configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/Embedded.cpp.in ${source} @ONLY)
     target_sources(${target} PRIVATE ${source})
 endfunction()
+
+# Without unity batches every header is also compiled alone, in a file that includes nothing else,
+# so that no header leans on what the files that include it happen to include first. A header is
+# named as the project writes it: from `base`, the folder its includers have on their path.
+function(check_headers base)
+    if(QUORVEL_UNITY)
+        return()
+    endif()
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/${base}
+        ${PROJECT_SOURCE_DIR}/${base}/*.h)
+    set(sources)
+    foreach(header IN LISTS headers)
+        set(source ${PROJECT_BINARY_DIR}/headers/${base}/${header}.cpp)
+        file(CONFIGURE OUTPUT ${source} CONTENT "#include \"${header}\"\n")
+        list(APPEND sources ${source})
+    endforeach()
+    string(MAKE_C_IDENTIFIER ${base} name)
+    add_library(${name}_headers OBJECT ${sources})
+    target_link_libraries(${name}_headers PRIVATE ${ARGN})
+endfunction()
