@@ -1,14 +1,26 @@
 #include "platform/desktop/audio/SoundDevice.h"
 
+#include "platform/desktop/HeldBackErrors.h"
+
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+
+#include <cstdio>
 
 namespace qv {
 
 std::shared_ptr<SoundDevice> SoundDevice::openSpeakers() {
     // The sounds are finished stereo, which simulated ears would only colour.
     const ALCint attributes[]{ALC_HRTF_SOFT, ALC_FALSE, 0};
-    return start(alcOpenDevice(nullptr), attributes);
+    // Without a sound card, each library on the way down prints what it could not find. That is
+    // no fault but a fact, which one line tells; what they print beside a working device is kept.
+    HeldBackErrors reasons;
+    auto speakers = start(alcOpenDevice(nullptr), attributes);
+    if (!speakers) {
+        reasons.drop();
+        std::fputs("There is no sound device, so the game plays without sound\n", stderr);
+    }
+    return speakers;
 }
 
 std::shared_ptr<SoundDevice> SoundDevice::openLoopback(int rate) {
