@@ -20,8 +20,8 @@ class Rule:
 
 RULES = (
     Rule(r"platform/", r'"(?!platform/)', "the platform knows nothing of the game"),
-    Rule(r"(?!platform/desktop/)", r".(SDL|GL|EGL|AL/|mpg123|openssl/)",
-         "only platform/desktop sees the system's libraries"),
+    Rule(r"(?!platform/desktop/)", r".(SDL|GL|EGL|AL/|mpg123|openssl/|zstd)",
+         "only platform/desktop sees the libraries of the window, drawing, sound, files and cipher"),
     Rule(r"(?!platform/desktop/|main\.cpp)", r'"platform/desktop/',
          "the host is injected; only main.cpp names the desktop one"),
     Rule(r"(run|world)/",

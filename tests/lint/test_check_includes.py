@@ -29,6 +29,22 @@ class Layers(unittest.TestCase):
             found = list(breaches(name, f'#include "{header}"\n'))
             self.assertEqual(bool(found), forbidden, f"{name} including {header}")
 
+    def test_only_the_desktop_sees_the_machines_libraries_and_any_layer_the_plain_ones(self):
+        cases = (
+            ("app/Quorvel.cpp", "<SDL.h>", True),
+            ("platform/display/Painter.cpp", "<GLES2/gl2.h>", True),
+            ("platform/core/Json.cpp", "<zstd.h>", True),
+            ("progress/SaveManager.cpp", "<openssl/evp.h>", True),
+            ("platform/desktop/video/BakedPicture.cpp", "<zstd.h>", False),
+            ("platform/desktop/audio/Voice.cpp", "<AL/al.h>", False),
+            ("progress/PlayerStatsTypes.cpp", "<fmt/core.h>", False),
+            ("platform/display/TextureAtlas.cpp", "<pugixml.hpp>", False),
+            ("platform/core/Json.cpp", "<nlohmann/json.hpp>", False),
+        )
+        for name, header, forbidden in cases:
+            found = list(breaches(name, f"#include {header}\n"))
+            self.assertEqual(bool(found), forbidden, f"{name} including {header}")
+
 
 if __name__ == "__main__":
     unittest.main()
