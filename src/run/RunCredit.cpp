@@ -12,6 +12,7 @@ RunCredit::RunCredit(Context& context, GameStateContext& gsc) : c(context), gsc_
 
 void RunCredit::init() {
     credited_ = {};
+    over_ = false;
     recordsBefore_.clear();
 }
 
@@ -19,6 +20,7 @@ void RunCredit::runOver() {
     // An item grabbed just before the end is counted when it reaches its counter, and the player
     // may give the run up sooner than that.
     gsc_.collectables->finishGrabs();
+    over_ = true;
     credit();
 }
 

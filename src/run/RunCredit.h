@@ -33,6 +33,11 @@ public:
     void runOver();
     /// An egg is off the stand, sold or broken, and whatever it held has been granted.
     void eggOpened();
+    /// An extra life has set the run going again.
+    void runGoesOn() { over_ = false; }
+    /// From its end until an extra life sets it going again. The scene goes on moving behind the
+    /// windows, but the hero takes nothing more: what the run earned was paid at its end.
+    bool isOver() const { return over_; }
 
     const Credited& credited() const { return credited_; }
     /// A run's best, one of the `RUN_BEST_` statistics, as it stood before this run.
@@ -45,6 +50,7 @@ private:
     Context& c;
     GameStateContext& gsc_;
     Credited credited_;
+    bool over_ = false;
     /// Taken at the first credit of a run.
     std::map<std::string_view, int> recordsBefore_;
 };

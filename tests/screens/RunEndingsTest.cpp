@@ -1,11 +1,16 @@
+#include "app/content/CollectableEntry.h"
+#include "app/content/ContentObjectsJson.h"
 #include "app/content/ContentPowerUps.h"
 #include "app/layouts/LayoutsManager.h"
 #include "progress/MainModel.h"
 #include "run/powerups/PowerUp.h"
 #include "run/powerups/PowerUpCollection.h"
+#include "screens/postrun/ResultColumn.h"
 #include "support/ContentPatch.h"
 #include "support/CourseTest.h"
+#include "support/Scene.h"
 #include "ui/UiTexturesEnum.h"
+#include "world/items/Collectables.h"
 
 namespace qv {
 namespace {
@@ -117,6 +122,83 @@ TEST_P(RunEndings, SendOneGameOverAndConserveCoinsAndJabs) {
 
 INSTANTIATE_TEST_SUITE_P(Each, RunEndings, testing::ValuesIn(ENDINGS),
                          [](const auto& ending) { return ending.param.name; });
+
+/// A run that ends while a magnet works, with coins lying near the edge of its reach: the far ones
+/// are still on their way when the run is paid.
+class MagnetAtTheEnd : public StockedRun, public testing::WithParamInterface<Ending> {
+protected:
+    static constexpr double COINS_AHEAD[] = {250, 600, 760, 800, 820, 835, 845};
+
+    void switchMagnetOnAmongCoins() {
+        // A fire slows the hero down first.
+        ASSERT_TRUE(advanceUntil([&] { return hero().vx == 0; }, 2000));
+        gsc().powerUp->useCollectablePowerUp(PowerUp::MAGNET_ID);
+        ASSERT_GT(hero().powerUpParams.magnetDistance, COINS_AHEAD[std::size(COINS_AHEAD) - 1]);
+        const CollectableEntry& coin =
+            *c().cnt->cntCollectables->getById(CollectableEntry::COIN_ID);
+        for (const double ahead : COINS_AHEAD) {
+            gsc().collectables->putCollectableAtPoint(coin, hero().x + ahead,
+                                                      hero().getSimpleCollisionPointY(), 0, 0);
+        }
+        ec().worldViewPort->updateElementViews();
+    }
+    long coinsInReach() {
+        return std::ranges::count_if(gsc().collectables->active(), [this](const auto* item) {
+            return item->view && !item->view->isGrabbed() &&
+                   std::hypot(item->x - hero().x, item->y - hero().y) <=
+                       hero().powerUpParams.magnetDistance;
+        });
+    }
+    int shownCoins() {
+        for (const ResultColumn* column : nodesOfType<ResultColumn>(driver().stage())) {
+            if (column->recordKey() == PlayerStatsTypes::RUN_BEST_COIN) {
+                return column->value();
+            }
+        }
+        throw std::runtime_error("the results show no coins");
+    }
+};
+
+const Ending STOPPED_ENDINGS[] = {
+    {"OfferLapses", 600, 600, [](StockedRun& run) { run.getCaught(); }},
+    {"OfferClosed", 600, 600, [](StockedRun& run) { run.getCaught(); }},
+    {"Trap", 600, 600, [](StockedRun& run) { run.runInto("Pulapka", FSM::TRAPPED); }},
+    {"Fire", 600, 600, [](StockedRun& run) { run.runInto("Ognisko", FSM::IN_FIRE); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Each, MagnetAtTheEnd, testing::ValuesIn(STOPPED_ENDINGS),
+                         [](const auto& ending) { return ending.param.name; });
+
+TEST_P(MagnetAtTheEnd, TheHeroTakesNothingOnceTheRunIsPaidAndTheResultsShowWhatIsOnDisk) {
+    startWith(GetParam().coinsBefore);
+    // The run is paid as its end is announced.
+    std::optional<RunCounters> paid;
+    long lyingInReach = 0;
+    buses().stateToWnd.listen(GameStateToWndMediator::GAME_OVER, *this, [&] {
+        paid = stats();
+        lyingInReach = coinsInReach();
+    });
+    GetParam().play(*this);
+    switchMagnetOnAmongCoins();
+    if (std::string_view(GetParam().name) == "OfferClosed") {
+        close();
+    }
+    waitFor("GAME RESULTS");
+    ASSERT_TRUE(paid);
+    ASSERT_GT(paid->coins, RUN_COINS) << "the magnet brought no coin while the hero was held";
+    ASSERT_GT(lyingInReach, 0) << "every coin arrived before the run was paid";
+    ASSERT_TRUE(advanceUntil([&] { return showsPicture(Ui::LEADERBOARD_BUTTON); }));
+    advance(3000);
+
+    EXPECT_EQ(stats().coins, paid->coins);
+    EXPECT_EQ(stats().magnetizedItems, paid->magnetizedItems);
+    EXPECT_TRUE(stats() == *paid) << "a counter changed after the run was paid";
+    EXPECT_EQ(shownCoins(), paid->coins);
+    EXPECT_EQ(player().getCoins(), GetParam().coinsAfter + paid->coins);
+    // A crash while the results show.
+    boot();
+    EXPECT_EQ(player().getCoins(), GetParam().coinsAfter + paid->coins);
+}
 
 TEST_F(StockedRun, JabsSurviveLeavingTheGameInAPauseOrFromTheSlots) {
     startWith(0);

@@ -1,4 +1,5 @@
 #include "app/content/ContentPowerUps.h"
+#include "run/powerups/PowerUpCollection.h"
 #include "screens/postrun/PostRunTest.h"
 #include "support/Folders.h"
 #include "ui/ItemPictures.h"
@@ -254,6 +255,28 @@ TEST_F(LeftAfterARun, ALifeAnEggGaveJustBeforeTheGameClosedServesTheNextCatch) {
         EXPECT_EQ(player().powerUps.getPowerUpCount(life), 0);
         leave(Way::NoWarning);
         EXPECT_EQ(player().powerUps.getPowerUpCount(life), 0) << "the life is spent on disk";
+    }
+}
+
+// One egg's life gives one play-on, also to a player who owned a life before.
+TEST_F(LeftAfterARun, ALifeAnEggGaveIsSpentOnDiskTheMomentTheRunGoesOn) {
+    fillEggsWith("ressurect", 1);
+    for (const int owned : {0, 1}) {
+        SCOPED_TRACE(fmt::format("{} lives owned before", owned));
+        boot(veteran(START_LEVEL, BALANCE,
+                     fmt::format(R"({{"player": {{"powerUp": {{"12": {}}}}}}})", owned)));
+        const int life = extraLifeId(c());
+        const auto lives = [&] {
+            return player().powerUps.getPowerUpCount(life) + gsc().powerUp->getPowerUpCount(life);
+        };
+        beginAnyRun();
+        stats().eggs = 1;
+        giveUpRun();
+        tapText("BREAK");
+        ASSERT_TRUE(advanceUntil([&] { return !c().engine->isPaused; })) << "the run goes on";
+        ASSERT_EQ(lives(), owned);
+        leave(Way::NoWarning);
+        EXPECT_EQ(lives(), owned) << "a crash gave the egg's life back";
     }
 }
 

@@ -25,6 +25,20 @@ bool lists(const std::vector<std::string>& windows, std::string_view kind) {
     return std::ranges::find(windows, kind) != windows.end();
 }
 
+/// What a pick-up adds to, and an egg's reward.
+struct GrabCounter {
+    std::string_view name;
+    int RunCounters::*count;
+};
+
+constexpr GrabCounter GRAB_COUNTERS[] = {
+    {"coins", &RunCounters::coins},
+    {"experience", &RunCounters::exp},
+    {"eggs found", &RunCounters::eggsCollected},
+    {"food", &RunCounters::foodPiecesGrabbed},
+    {"items magnetized", &RunCounters::magnetizedItems},
+};
+
 } // namespace
 
 void Ledger::open() {
@@ -36,9 +50,14 @@ void Ledger::open() {
         ++jabsUsed_[id];
         if (game_.c().cnt->cntPowerUp->entries.at(id).name == "ressurect") {
             run_.over = false;
+            run_.paid.reset();
         }
     });
-    runToWindows.listen(GameStateToWndMediator::GAME_OVER, *this, [this] { run_.over = true; });
+    // The run has just been paid, at its end or after an egg that closed the eggs window.
+    runToWindows.listen(GameStateToWndMediator::GAME_OVER, *this, [this] {
+        run_.over = true;
+        run_.paid = game_.ec().gameState->stats;
+    });
     runToWindows.listen(GameStateToWndMediator::BLOCK_PLAYING_HUD, *this,
                         [this] { run_.caught = true; });
     runToWindows.listen(GameStateToWndMediator::UNBLOCK_PLAYING_HUD, *this,
@@ -51,9 +70,31 @@ void Ledger::open() {
         collectOwed();
     }
     owed_.reset();
+    if (const int lives = livesHeld(); livesAtCrash_ && lives > *livesAtCrash_) {
+        complain_("A life is held in two places after a crash",
+                  fmt::format("the save gives {}, and the game that crashed held {}", lives,
+                              *livesAtCrash_));
+    }
+    livesAtCrash_.reset();
+    opened_ = true;
+}
+
+void Ledger::writeOff() {
+    livesAtCrash_.reset();
+    if (std::exchange(opened_, false)) {
+        livesAtCrash_ = livesHeld();
+    }
+    books_.reset();
+}
+
+int Ledger::livesHeld() const {
+    const int life = game_.c().cnt->cntPowerUp->namesToIds.at("ressurect");
+    return game_.player().powerUps.getPowerUpCount(life) +
+           game_.gsc().powerUp->getPowerUpCount(life);
 }
 
 void Ledger::leave() {
+    opened_ = false;
     if (!books_) {
         return;
     }
@@ -109,6 +150,7 @@ Ledger::Holdings Ledger::takeStock() const {
 void Ledger::balance(const std::vector<std::string>& windows) {
     Holdings now = takeStock();
     ratingOffered_ = ratingOffered_ || lists(windows, "RateWindow");
+    const bool eggBroken = now.eggsBroken > books_->eggsBroken;
     run_.eggsOpened += now.eggsBroken - books_->eggsBroken;
     // The figures of a run that has just been replaced are those of the last look.
     if (std::exchange(runReplaced_, false)) {
@@ -122,6 +164,7 @@ void Ledger::balance(const std::vector<std::string>& windows) {
     }
     run_.coins = stats.coins;
     run_.eggsFound = stats.eggsCollected;
+    checkPaidRun(eggBroken);
     endCaughtRun();
     if (run_.over) {
         run_.eggsCredited = run_.eggsFound;
@@ -134,6 +177,21 @@ void Ledger::balance(const std::vector<std::string>& windows) {
                                                          books_->coins, now.coins, expected));
     }
     books_ = std::move(now);
+}
+
+void Ledger::checkPaidRun(bool eggOpened) {
+    if (!run_.over || !run_.paid) {
+        return;
+    }
+    const RunCounters& now = game_.ec().gameState->stats;
+    for (const auto& [name, count] : GRAB_COUNTERS) {
+        if (now.*count > (*run_.paid).*count && !eggOpened) {
+            complain_(
+                fmt::format("A run's {} grew after it was paid", name),
+                fmt::format("{} became {} with no egg opened", (*run_.paid).*count, now.*count));
+        }
+    }
+    run_.paid = now;
 }
 
 long Ledger::rewardsEarned(const Holdings& now) {

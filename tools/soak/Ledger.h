@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Owner.h"
+#include "run/RunCounters.h"
 
 #include <functional>
 #include <map>
@@ -28,8 +29,9 @@ public:
     void open();
     /// The game has ended cleanly.
     void leave();
-    /// The game has crashed: the next one may have whatever was last saved.
-    void writeOff() { books_.reset(); }
+    /// The game is about to crash: the next one may have whatever was last saved, but no life that
+    /// this one has spent.
+    void writeOff();
     /// Accounts for all that has changed since the last call.
     void balance(const std::vector<std::string>& windows);
 
@@ -68,6 +70,8 @@ private:
         int eggsCarried = 0;
         int eggsOpened = 0;
         std::size_t livesUsed = 0;
+        /// What it had when it was last paid, while it is over.
+        std::optional<RunCounters> paid;
     };
 
     /// What the next start must hold beyond the books.
@@ -82,6 +86,9 @@ private:
     long priceOfJabs(const Holdings& now, bool shopping);
     bool acceptIncome(long amount, const std::vector<std::string>& windows);
     void endCaughtRun();
+    /// Once a run is paid only an egg adds to it, and what the egg adds is paid at once.
+    void checkPaidRun(bool eggOpened);
+    int livesHeld() const;
     void closeRun();
     void collectOwed();
 
@@ -91,6 +98,10 @@ private:
     std::optional<Holdings> books_;
     RunAccount run_;
     std::optional<Owed> owed_;
+    /// Of the game that crashed last, if it had been assembled.
+    std::optional<int> livesAtCrash_;
+    /// The game in hand has been assembled and opened, and has not ended.
+    bool opened_ = false;
     std::map<int, int> jabsUsed_;
     bool runReplaced_ = false;
     bool ratingOffered_ = false;

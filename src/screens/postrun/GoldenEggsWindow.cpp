@@ -185,6 +185,8 @@ void GoldenEggsWindow::ressurect() {
     PowerUpCollection& powerUps = *ec.gameState->gsc.powerUp;
     powerUps.addPowerUp(extraLifeId(c));
     powerUps.usePowerUp(extraLifeId(c));
+    // Spent, as a life bought on the board is: a crash now must not give it back.
+    c.mainModel->saveManager.saveData();
 }
 
 } // namespace qv

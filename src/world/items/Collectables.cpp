@@ -9,6 +9,7 @@
 #include "progress/achievements/AchievementTypes.h"
 #include "progress/achievements/Achievements.h"
 #include "run/GameState.h"
+#include "run/RunCredit.h"
 #include "run/hero/HeroState.h"
 #include "world/ground/BlockGroundElement.h"
 #include "world/items/Magnet.h"
@@ -212,6 +213,10 @@ void Collectables::place(const CollectableEntry& entity, double x, double y, dou
 }
 
 void Collectables::update(double /*k*/) {
+    // Neither pulled nor picked up: the run has been paid.
+    if (gsc_.gameState->credit->isOver()) {
+        return;
+    }
     for (std::size_t i = 0; i < active().size();) {
         CollectableElement* item = active()[i];
         if (item->view && !item->view->isGrabbed()) {

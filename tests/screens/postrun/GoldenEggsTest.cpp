@@ -338,11 +338,25 @@ TEST_F(GoldenEggs, ACoinAndAnEggStillFlyingToTheirCountersWhenTheRunIsGivenUpAre
         return std::ranges::all_of(items, [](auto* item) { return item->view->isGrabbed(); });
     }));
     ASSERT_EQ(stats().coins + stats().eggs, 0) << "an item has arrived already";
+    // An item that arrives is counted and leaves the world's list.
+    const auto stillFlying = [&] {
+        return stats().coins + stats().eggs == 0 && std::ranges::all_of(items, [&](auto* item) {
+                   return std::ranges::count(gsc().collectables->active(), item) == 1 &&
+                          item->view->isGrabbed();
+               });
+    };
     // Given up as quickly as a hand can, while both are still on their way.
     driver().back();
     ASSERT_TRUE(advanceUntil([&] { return canReachPicture(UiTexturesEnum::RELOAD_IMG); }));
+    ASSERT_TRUE(stillFlying()) << "an item arrived before the give-up was tapped";
     driver().tap(*pictures(UiTexturesEnum::RELOAD_IMG).at(0));
-    ASSERT_TRUE(advanceUntil([&] { return gameOvers > 0; }));
+    // The window slides out before the run ends, and the flights must outlast that too.
+    bool flyingAtTheEnd = true;
+    ASSERT_TRUE(advanceUntil([&] {
+        flyingAtTheEnd = gameOvers > 0 ? flyingAtTheEnd : stillFlying();
+        return gameOvers > 0;
+    }));
+    ASSERT_TRUE(flyingAtTheEnd) << "an item arrived before the run was given up";
 
     waitFor("SELL FOR 20");
     EXPECT_EQ(stats().coins, 1);
