@@ -23,9 +23,15 @@ constexpr double START_ZOOM_TARGET = 1.5;
 constexpr double START_LIFT = 1000;
 constexpr double START_EASING_MOD = 0.03;
 
-// Where the target stands in the view: in stage widths from the left, and units from the top.
-constexpr double START_TARGET_LEFT = 0.3375;
+// The start view stands with its left edge this far left of the hero's place, where the woman
+// holds it, so that she stands whole near the left edge at every shape, left of the label in the
+// middle. It closes in no further than to show this much of the world across, which on a screen
+// narrower than 16:9 leaves her room beside the label.
+constexpr double START_FRAME_LEFT = 130;
+constexpr double START_LEAST_ACROSS = 1820;
 constexpr double START_TARGET_TOP = 900;
+
+// Where the target stands in the run view: in stage widths from the left, and units from the top.
 constexpr double RUN_TARGET_LEFT = 0.16875;
 constexpr double RUN_TARGET_TOP = 1300;
 
@@ -68,10 +74,10 @@ void Camera::switchMode(Mode next) {
 }
 
 void Camera::enterStartView() {
-    camTargetMod_ = {-START_TARGET_LEFT * c_.layouts->stageWidth(), -START_TARGET_TOP};
+    camTargetMod_ = {-START_FRAME_LEFT, -START_TARGET_TOP};
     rect_.y -= START_LIFT;
     ec_.worldView->scrollTo(0, START_LIFT);
-    pace_ = {.scaleMod = START_ZOOM_TARGET,
+    pace_ = {.scaleMod = std::min(START_ZOOM_TARGET, c_.layouts->stageWidth() / START_LEAST_ACROSS),
              .easingModX = START_EASING_MOD,
              .easingModY = START_EASING_MOD,
              .easingModScale = START_EASING_MOD * EASING / EASING_SCALE};
@@ -93,10 +99,28 @@ void Camera::update(int steps) {
         rect_.y += (camTarget_.y + camTargetMod_.y - rect_.y) * EASING * pace_.easingModY;
         scaleSkew_ += (pace_.scaleMod - scaleSkew_) * EASING_SCALE * pace_.easingModScale;
     }
+    if (mode == MODE_GAME_START) {
+        keepToStartGround();
+    }
     WorldView& view = *ec_.worldView;
     view.scrollTo(before.x - rect_.x, before.y - rect_.y);
     view.adjustScale(scaleSkew_);
     view.updateClipBounds();
+}
+
+void Camera::keepToStartGround() {
+    // Beyond the start ground lies the run: its items, obstacles and signs, which have no place on
+    // the title scene. The view stands by the woman and zooms in on her from there; however wide
+    // the screen, it opens no wider than to end within the start ground.
+    const Blocks::Span& ground = gsc_.blocks->startGround();
+    rect_.x = std::max(ground.left, hero_.x - START_FRAME_LEFT);
+    const double room = ground.right - rect_.x;
+    if (room > 0) {
+        scaleSkew_ = std::max(scaleSkew_, c_.layouts->stageWidth() / room);
+    }
+    // Held that close, the view would still be high above her: her feet stand no lower on the
+    // screen than where the view settles.
+    rect_.y = std::max(rect_.y, heroFootY() - START_TARGET_TOP * START_ZOOM_TARGET / scaleSkew_);
 }
 
 void Camera::setTarget(double animSeconds) {

@@ -51,6 +51,8 @@ private:
 
     void enterStartView();
     void enterRunView();
+    /// In the start view: by the woman, and no wider than the start ground beside her.
+    void keepToStartGround();
     void aimAlongGround(double animSeconds);
     void moveGroundFocus(double animSeconds);
     void easePace(double animSeconds);

@@ -38,7 +38,8 @@ TEST_F(CameraWork, EveryRunOpensWideAndHighWithTheGroundInStep) {
 
     showFrames(SETTLED);
     EXPECT_NEAR(zoom(), 1.5, 0.01);
-    EXPECT_NEAR(area().x, hero().x - 0.3375 * 2730, 1);
+    // Its left edge stands a little left of the woman, who holds the hero.
+    EXPECT_NEAR(area().x, hero().x - 130, 1);
     EXPECT_NEAR(area().y, hero().downPoints[0].y - 900, 1);
     EXPECT_NEAR(ground().leftEdge(), area().x, 1e-6);
 }

@@ -7,10 +7,11 @@
 namespace qv {
 namespace {
 
-/// Looks at real pixels, on a screen whose size falls on no whole number of layout units.
+/// Looks at real pixels, on a screen whose size falls on no whole number of layout units. It is
+/// near 4:3, where the view before the run opens wide enough to show the earth.
 class DrawnWorld : public WorldViewTest {
 protected:
-    DrawnWorld() : WorldViewTest({.screenWidth = 1001, .screenHeight = 431, .drawing = true}) {
+    DrawnWorld() : WorldViewTest({.screenWidth = 1001, .screenHeight = 751, .drawing = true}) {
         useBareFlatWorld(host);
         patchContent(host, "assets.json", R"({"groundAddons": {"probability": -1}})");
         boot(veteran());

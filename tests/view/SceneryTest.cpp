@@ -163,6 +163,8 @@ TEST_F(Scenery, TheRecordMarkerStandsOnItsSlotWithTheDistanceTiltedOnItsBoard) {
     player().statistics.setIntValue(PlayerStatsTypes::RUN_BEST_DIST, 300);
     c().engine->init();
     ec().gameState->stats.currDistance(290 * 333);
+    // Only the marker, and no grass on the block's other slots.
+    generator().setDensity(0);
     const std::vector<Node*> marker = decorate(FLAT);
     ASSERT_EQ(marker.size(), 2U);
     const GroundSlot& slot = c().cnt->cntAssets->slotsOf(FLAT).front();

@@ -4,6 +4,8 @@
 #include "run/buses/Mediator.h"
 #include "run/hero/HeroState.h"
 #include "run/powerups/PowerUpCollection.h"
+#include "run/pursuers/NpcCollection.h"
+#include "run/pursuers/NpcPrimaryState.h"
 #include "screens/WindowsManager.h"
 #include "support/GameRig.h"
 #include "world/missions/BaseMission.h"
@@ -20,6 +22,18 @@ void completeMissions(Missions& missions, std::size_t count) {
         missions.active.at(slot)->stage = BaseMission::Stage::Completed;
         missions.addMissionToFinished(missions.active.at(slot));
     }
+}
+
+/// She catches the hero where it is, standing just behind it, as she would have run up to it;
+/// waiting where the run began, she may have fallen through the ground left behind the view.
+void catchHero(GameStateContext& run) {
+    constexpr double BEHIND = 60;
+    HeroState& hero = *run.hero;
+    NpcPrimaryState& woman = *run.npcs->primaryNpc;
+    woman.x = hero.x - BEHIND;
+    woman.y = hero.y + hero.sizeY - woman.sizeY;
+    woman.vy = 0;
+    hero.possibleGameOverByNpc();
 }
 
 } // namespace
@@ -46,7 +60,7 @@ void arrange(GameRig& game, const std::string& situation, int amount) {
         {"powerup", [&] { run.powerUp->useCollectablePowerUp(amount); }},
         {"jab", [&] { run.powerUp->addPowerUp(amount); }},
         {"usejab", [&] { run.powerUp->usePowerUp(amount); }},
-        {"caught", [&] { run.hero->possibleGameOverByNpc(); }},
+        {"caught", [&] { catchHero(run); }},
         {"recordbanner", [&] { hud.hopNotify(amount); }},
         {"missionbanner", [&] { hud.missionComplete(run.missions->active.at(slot)->baseId); }},
         {"watchout", [&] { hud.showLeftNpcIndicator(); }},

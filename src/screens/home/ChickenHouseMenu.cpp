@@ -6,6 +6,7 @@
 #include "app/i18n/I18n.h"
 #include "app/layouts/LayoutsManager.h"
 #include "engine/EngineContext.h"
+#include "platform/text/TextField.h"
 #include "progress/MainModel.h"
 #include "run/buses/Mediator.h"
 #include "screens/AudioSwitch.h"
@@ -17,6 +18,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 
 namespace qv {
 
@@ -166,25 +169,45 @@ void ChickenHouseMenu::showHint() {
     if (!due) {
         return;
     }
-    const Node& row = *upgradeBtnReference_;
-    const Point tip{row.x() + row.width() / 3, row.y() + ARROW_DROP};
-    arrow_->setPosition(tip.x, tip.y);
     arrow_->startVerticalAnimation();
-    fitArrowBeside(tip);
+    pointArrowAt(lettersOf(*upgradeBtnReference_));
 }
 
-void ChickenHouseMenu::fitArrowBeside(Point tip) {
-    // The tip lands on the lower end of the word's last letter. Turned an eighth back, the arrow
-    // points left at it and lies all to its right, over the end of the entry, so that neither its
-    // head nor its swing, which runs along it, reaches over the letters. Turned further, a side
-    // of the head stood up along the letter; hanging below, as an unturned arrow would, it had
-    // only the narrow gap to the next entry and read as a pointer. With all of its swing it stays
-    // on the screen.
-    arrow_->setRotation(-PI / 4);
+Rect ChickenHouseMenu::lettersOf(Node& entry) const {
+    std::optional<Rect> letters;
+    const std::function<void(Node&)> visit = [&](Node& node) {
+        if (const auto* text = dynamic_cast<const TextField*>(&node)) {
+            const Rect drawn = text->matrixTo(this).apply(text->textBounds());
+            letters = letters ? letters->united(drawn) : drawn;
+        } else if (Container* container = node.asContainer()) {
+            for (const auto& child : container->children()) {
+                visit(*child);
+            }
+        }
+    };
+    visit(entry);
+    return letters.value_or(entry.boundsIn(this));
+}
+
+void ChickenHouseMenu::pointArrowAt(const Rect& letters) {
+    // Turned a quarter back, the arrow points down and to the left at the upper end of the word's
+    // last letter, from the free wood above the end of the entry. Its bob runs along the same
+    // line: at the nearest it stops a little short of the letter, and at the farthest it stays on
+    // the menu and on the screen. Hanging below the entry, it had only the narrow gap to the next
+    // one; lying along the entry, it touched the letter at one end of its bob and poked past the
+    // end of the plank at the other.
+    arrow_->setRotation(-PI / 2);
+    const Point nearest{letters.right() + ARROW_GAP, letters.top() - ARROW_GAP};
+    const BobReach reach = arrow_->reach();
     arrow_->setScale(1);
-    const Rect drawn = arrow_->boundsIn(this);
-    const double reach = drawn.right() - tip.x + AnimatedArrow::SWING_REACH * std::sqrt(2.0);
-    arrow_->setScale(std::min(1.0, (menuWidth - tip.x) / reach));
+    const Rect picture = arrow_->localBounds();
+    const double swing = reach.most - reach.least;
+    const double scale =
+        std::min({1.0, (menuWidth - ARROW_GAP - nearest.x) / (picture.height + swing),
+                  (nearest.y - ARROW_GAP) / (picture.width + swing)});
+    arrow_->setScale(scale);
+    // A picture moved by the least of its bob, along the diagonal turned up and to the right.
+    arrow_->setPosition(nearest.x - scale * reach.least, nearest.y + scale * reach.least);
 }
 
 void ChickenHouseMenu::hide() {

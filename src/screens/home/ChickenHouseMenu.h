@@ -37,7 +37,8 @@ private:
     static constexpr double SWITCH_SCALE = 1.35;
     static constexpr double INDICATOR_SCALE = 0.75;
     static constexpr double INDICATOR_TILT = 10 * RADIANS_PER_DEGREE;
-    static constexpr double ARROW_DROP = 30;
+    /// Between the hint arrow at its nearest and the word, and around it at its farthest.
+    static constexpr double ARROW_GAP = 8;
     static constexpr double SHOW_SECONDS = 0.5;
     static constexpr double HIDE_SECONDS = 0.3;
 
@@ -56,7 +57,9 @@ private:
     void raise(const Indicator& indicator);
     static void dismiss(const Indicator& indicator);
     void showHint();
-    void fitArrowBeside(Point tip);
+    /// Around the letters of an entry's label, in the menu's space.
+    Rect lettersOf(Node& entry) const;
+    void pointArrowAt(const Rect& letters);
     void hideThen(Callback afterHide);
     void onHidden();
     void onBackAreaTouch(const TouchEvent& event);

@@ -140,8 +140,10 @@ void MainWindow::showHints() {
                 90);
         }
     } else if (HintChain::claimHenHouse(c)) {
+        // Its tip lands on the roof, and never goes further in than the wall below it.
         const Rect house = chickenHouseBtn_->image->boundsIn(this);
-        pointArrow({house.x, house.y}, 180);
+        pointArrow({house.x + HOUSE_ROOF_IN * house.width, house.y + HOUSE_ROOF_IN * house.height},
+                   180);
     }
 }
 

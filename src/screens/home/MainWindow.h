@@ -40,6 +40,9 @@ private:
     static constexpr double SHIFT_ASIDE_SECONDS = 0.5;
     static constexpr double SHIFT_BACK_SECONDS = 0.6;
     static constexpr double COVER_SECONDS = 0.2;
+    /// The roof slopes away from the hen house's top-left corner, which is bare; along the
+    /// arrow's diagonal the thatch begins about a fifth of the way in.
+    static constexpr double HOUSE_ROOF_IN = 0.27;
 
     void addTapToPlay();
     void addLogos();

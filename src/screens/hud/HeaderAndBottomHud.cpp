@@ -135,13 +135,25 @@ void HeaderAndBottomHud::heroEscapeRun(bool available) {
 
 void HeaderAndBottomHud::setCoveredBy(const std::vector<Rect>& window) {
     covering_.cancelCallbacks();
+    const bool overBoard = underVeil_ && !window.empty();
     for (Node* counter : counters_) {
         const std::vector<Rect> drawn = drawnPieces(*counter, &hudWnd_.wndMgr);
-        const bool covered = std::ranges::any_of(window, [&](const Rect& picture) {
-            return std::ranges::any_of(
-                drawn, [&](const Rect& piece) { return picture.intersects(piece); });
-        });
+        const bool covered = overBoard || std::ranges::any_of(window, [&](const Rect& picture) {
+                                 return std::ranges::any_of(drawn, [&](const Rect& piece) {
+                                     return picture.intersects(piece);
+                                 });
+                             });
         c.tweens.to(covering_, *counter, COVER_SECONDS).alpha(covered ? 0 : 1);
+    }
+}
+
+void HeaderAndBottomHud::setUnderVeil(bool under) {
+    underVeil_ = under;
+    // The buttons are built when the header is first shown.
+    for (OfferButton* offer : {escapeRun_.get(), clockPowerupBtn_.get()}) {
+        if (offer != nullptr) {
+            offer->rest(under);
+        }
     }
 }
 

@@ -25,8 +25,14 @@ public:
     void heroEscapeRun(bool available);
     /// Fades out the counters that a window on top draws over, and brings back the others;
     /// `window` holds where its pictures lie among the windows, empty for none. Shown in pieces
-    /// around a window's own planks, the counters would read as part of it.
+    /// around a window's own planks, the counters would read as part of it. A window opened over
+    /// the second-chance board fades them all, at every shape: the run stands still under the
+    /// board's veil, and the window, the store, shows a purse of its own by the run's coin count,
+    /// which a player would read as the store's.
     void setCoveredBy(const std::vector<Rect>& window);
+    /// While the second-chance board's veil takes every touch, the offers of an escape run and of
+    /// the clock rest under it.
+    void setUnderVeil(bool under);
 
     std::shared_ptr<ExpCollected> expCollected;
     std::shared_ptr<CoinsCollected> coinsCollected;
@@ -71,6 +77,7 @@ private:
     /// The distance, experience, coin and egg counters.
     std::vector<Node*> counters_;
     Owner covering_;
+    bool underVeil_ = false;
     std::shared_ptr<Node> pauseButton_;
     std::shared_ptr<OfferButton> escapeRun_;
     std::shared_ptr<OfferButton> clockPowerupBtn_;

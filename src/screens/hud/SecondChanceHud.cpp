@@ -11,6 +11,7 @@
 #include "run/buses/Mediator.h"
 #include "run/powerups/PowerUpCollection.h"
 #include "screens/WindowsManager.h"
+#include "screens/hud/HeaderAndBottomHud.h"
 #include "screens/hud/HudWindow.h"
 #include "screens/hud/SecondChanceCard.h"
 #include "ui/ItemPictures.h"
@@ -46,6 +47,7 @@ void SecondChanceHud::showLife() {
     showBalance();
     setVisible(true);
     setTouchable(true);
+    hudWnd_.headerHud->setUnderVeil(true);
     if (!hudWnd_.isAnyWindowPoppedUp) {
         ec_.hudMediator->wndToState.askForHopWhenCaught();
     }
@@ -124,6 +126,9 @@ void SecondChanceHud::close() {
     setVisible(false);
     setTouchable(false);
     card_->playOnButton->stopAnimation();
+    if (hudWnd_.headerHud) {
+        hudWnd_.headerHud->setUnderVeil(false);
+    }
 }
 
 void SecondChanceHud::onGameOver() {

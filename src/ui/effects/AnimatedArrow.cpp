@@ -14,6 +14,7 @@ AnimatedArrow::AnimatedArrow(Context& c)
 
 void AnimatedArrow::startCrossAnimation() {
     image_->setPosition(0, 0);
+    startedAt_ = c.now;
     on(ENTER_FRAME, this, &AnimatedArrow::bob);
 }
 

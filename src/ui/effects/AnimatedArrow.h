@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/Container.h"
+#include "ui/effects/Oscillations.h"
 
 namespace qv {
 
@@ -21,12 +22,16 @@ public:
     void startVerticalAnimation() { startCrossAnimation(); }
     /// The picture stays where it is.
     void resetAnimations();
+    /// Where along its diagonal the bob begun last takes the picture, at the least and at the
+    /// most; the least is towards where it points.
+    BobReach reach() const { return bobReach(startedAt_); }
 
 private:
     void bob();
 
     Context& c;
     std::shared_ptr<Node> image_;
+    Millis startedAt_ = 0;
 };
 
 } // namespace qv

@@ -49,13 +49,13 @@ void BlocksSubLayer::loadBasicStage() {
     load(0, c_.layouts->stageWidth());
 }
 
-void BlocksSubLayer::update(double left, double zoom) {
+void BlocksSubLayer::update(double left, double zoom, double keptFrom) {
     if (blocks.empty()) {
         return;
     }
     const int wholeLeft = truncate(left);
     const int width = truncate(c_.layouts->stageWidth() / zoom);
-    const int behind = countViewsBehind(wholeLeft, width);
+    const int behind = countViewsBehind(wholeLeft, width, keptFrom);
     if (behind >= MIN_ELEMS_TO_PURGE || groundNeeded(wholeLeft, width) > blocks.back()->bWidth) {
         releaseFirst(behind);
         gsc_.blocks->FixLeftMostBlock(behind);
@@ -63,8 +63,8 @@ void BlocksSubLayer::update(double left, double zoom) {
     }
 }
 
-int BlocksSubLayer::countViewsBehind(int left, int width) const {
-    const double purgeLine = left - width * VISIBILITY_RATIO_LEFT;
+int BlocksSubLayer::countViewsBehind(int left, int width, double keptFrom) const {
+    const double purgeLine = std::min(left - width * VISIBILITY_RATIO_LEFT, keptFrom);
     // The last view stays wherever it is, since new ground is joined to it.
     const auto kept = std::find_if(blocks.begin(), blocks.end() - 1, [purgeLine](const auto& view) {
         return view->x() + view->bWidth >= purgeLine;

@@ -4,6 +4,8 @@
 #include "view/layers/BlockView.h"
 #include "world/NumberGenerator.h"
 
+#include <cmath>
+
 namespace qv {
 
 class BlockGroundElement;
@@ -20,7 +22,9 @@ public:
     /// Shows the run's start blocks, and the first screen of ground after them.
     void loadBasicStage();
     /// `left` is the world x of the screen's left edge.
-    void update(double left, double zoom);
+    /// `left` is the world x of the screen's left edge. Lays the ground that the view will need,
+    /// and drops what it has left behind, but for any block that reaches `keptFrom` or beyond.
+    void update(double left, double zoom, double keptFrom = INFINITY);
     void updateClipping(const Rect& area);
 
     /// Leftmost first; view i shows block i of the ground chain.
@@ -37,7 +41,7 @@ private:
     static constexpr std::uint32_t SEED_OFFSET = 78967;
 
     void fillPools();
-    int countViewsBehind(int left, int width) const;
+    int countViewsBehind(int left, int width, double keptFrom) const;
     double groundNeeded(int left, int width) const;
     void releaseFirst(int count);
     void load(int left, int width);

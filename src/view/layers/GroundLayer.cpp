@@ -2,6 +2,8 @@
 
 #include "engine/EngineContext.h"
 #include "run/GameState.h"
+#include "run/pursuers/NpcCollection.h"
+#include "run/pursuers/NpcPrimaryState.h"
 #include "view/Camera.h"
 #include "view/characters/HeroSubLayer.h"
 #include "view/characters/NpcSubLayer.h"
@@ -16,6 +18,10 @@
 #include "view/elements/WorldAssetViewScaled.h"
 #include "view/elements/WorldElementsGenerator.h"
 #include "view/layers/BlocksSubLayer.h"
+#include "world/ground/Blocks.h"
+#include "world/tutorial/Tutorial.h"
+
+#include <cmath>
 
 namespace qv {
 
@@ -86,8 +92,22 @@ void GroundLayer::update(double animSeconds) {
     powerUpSubLayer->update(ec_.camera->getVisibleArea().left());
     effectsAir->update(ec_.camera->getVisibleArea());
     ec_.camera->setTarget(animSeconds);
-    blocksSubLayer->update(leftEdge(), parentScale_);
+    blocksSubLayer->update(leftEdge(), parentScale_, groundKeptFrom());
     effectsDust->update();
+}
+
+double GroundLayer::groundKeptFrom() const {
+    const GameStateContext& gsc = ec_.gameState->gsc;
+    switch (ec_.camera->mode) {
+    case Camera::MODE_GAME_START:
+        // The title scene stands by the woman, and the run's view and the guided run's first look
+        // back at her reach further left: while the view looks at the start ground, all of it
+        // stays.
+        return leftEdge() < gsc.blocks->startGround().right ? -INFINITY : INFINITY;
+    default:
+        // The guided run looks back at her once she has begun to chase, far behind the view.
+        return gsc.tutorial->isLaunched() ? gsc.npcs->primaryNpc->x : INFINITY;
+    }
 }
 
 void GroundLayer::updateClipping(const Rect& area) {

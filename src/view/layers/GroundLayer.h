@@ -70,6 +70,8 @@ private:
     template <class SubLayer = Container, class... Arguments>
     std::shared_ptr<SubLayer> addSubLayer(const char* name, Arguments&... arguments);
     static void clipChildren(const Container& layer, const Rect& area);
+    /// The world x from which the ground is kept however far behind the view it lies.
+    double groundKeptFrom() const;
 };
 
 } // namespace qv

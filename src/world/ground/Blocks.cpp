@@ -92,6 +92,7 @@ const GroundEntry* Blocks::startEntry() const {
 
 void Blocks::layStartBlocks() {
     const GroundEntry* entry = startEntry();
+    startGround_ = {};
     if (!entry) {
         return;
     }
@@ -99,6 +100,7 @@ void Blocks::layStartBlocks() {
     for (int i = 1; i < world_.startBlockCount; ++i) {
         lay(*entry, blocks.back()->endPoint());
     }
+    startGround_ = {.left = blocks.front()->x, .right = blocks.back()->endPoint().x};
 }
 
 BlockGroundElement& Blocks::lay(const GroundEntry& entry, Point at) {

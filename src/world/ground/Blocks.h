@@ -45,6 +45,14 @@ public:
     /// Replaces the weight by the whole part of `weight`.
     void modifyPPfor(int id, double weight);
 
+    /// From the left end of the first start block to the right end of the last: the level ground,
+    /// with nothing of the run on it, that is laid before any other.
+    struct Span {
+        double left = 0;
+        double right = 0;
+    };
+    const Span& startGround() const { return startGround_; }
+
     /// Leftmost first.
     Chain blocks;
     /// How many blocks have been dropped in this run.
@@ -99,6 +107,7 @@ private:
     Chain result_;
     /// The connectors of the last block, while the next one is being chosen.
     std::vector<const GroundEntry*> candidates_;
+    Span startGround_;
 };
 
 } // namespace qv

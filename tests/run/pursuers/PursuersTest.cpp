@@ -198,6 +198,10 @@ TEST_F(Woman, ClearsTheWallWithoutStoppingWhileTheHeroFlies) {
 
     hero().y -= 1500;
     hero().fsm->glide();
+    // Kept waiting where the run began, she has fallen through the ground that the view left
+    // behind; she comes back on the level ground before the wall.
+    woman().y = lowY;
+    woman().vy = 0;
     letHerLoose(700);
     ASSERT_TRUE(
         advanceUntil([&] { return woman().x > wallX + 400 || woman().fsm->is(FSM::IDLE); }, 2000));
@@ -531,6 +535,21 @@ TEST_F(BoyAndFox, DistanceDrawsBringBoysAndOnlyKindsOfThePlayersLevelAppear) {
     ASSERT_TRUE(advanceUntil([&] { return !npcs().activeNpcs.empty(); }));
     EXPECT_NEAR(hero().x, hero().startx + 5000, 30);
     EXPECT_EQ(npcs().activeNpcs.front()->baseId, NpcState::BOY_ID);
+}
+
+TEST_F(BoyAndFox, TheFirstDrawComesAFullGapAfterTheHeroLeavesTheWomansHands) {
+    patchContent(host, "levelUp.json", R"({"1": {"enemies": ["baba", "dzieciak"]}})");
+    useBareFlatWorld(host);
+    boot(veteran());
+    // The gap counts from where the hero stands when the run is set up, which is where it waits
+    // in her hands, and from where it sets off.
+    EXPECT_EQ(hero().startx, woman().x);
+    startRun();
+    const double setOff = woman().x;
+    npcs().setChances(1, 1);
+    ASSERT_TRUE(advanceUntil([&] { return !npcs().activeNpcs.empty(); }, 20'000));
+    ASSERT_TRUE(tuning().npcGapAppereance);
+    EXPECT_NEAR(hero().x - setOff, *tuning().npcGapAppereance, 30);
 }
 
 } // namespace

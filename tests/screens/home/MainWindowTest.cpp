@@ -118,6 +118,36 @@ TEST_P(MenuHintDrawn, TheArrowLeavesTheLastLetterOfUpgradesAsItIsDrawnWithoutIt)
     }
 }
 
+TEST_P(MenuHintDrawn, TheArrowPointsAtTheWordWithoutTouchingItThroughItsWholeBob) {
+    constexpr int SHADOW_PIXELS = 4;
+    boot(veteran(2));
+    tap();
+    advance(600);
+    const auto& word =
+        dynamic_cast<const TextField&>(*shownWithText(driver().stage(), "UPGRADES").at(0));
+    const Rect letters = word.matrixTo(nullptr).apply(word.textBounds());
+    Node& arrow = *pictures(UiTexturesEnum::ARROW).at(0)->parent();
+    // Two whole bobs.
+    for (Millis swung = 0; swung < 2600; swung += 40) {
+        advance(40);
+        const Bitmap with = driver().screenshot();
+        arrow.setVisible(false);
+        const Bitmap without = driver().screenshot();
+        arrow.setVisible(true);
+        int covered = 0;
+        for (int y = static_cast<int>(letters.top()); y < letters.bottom() + SHADOW_PIXELS; ++y) {
+            for (int x = static_cast<int>(letters.left()); x < letters.right() + SHADOW_PIXELS;
+                 ++x) {
+                const Pixel a = with.at(x, y);
+                const Pixel b = without.at(x, y);
+                covered +=
+                    std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 24;
+            }
+        }
+        ASSERT_EQ(covered, 0) << "after " << swung << " ms";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, MenuHint, testing::Values(960, 1280, 1680));
 INSTANTIATE_TEST_SUITE_P(Shapes, MenuHintDrawn, testing::Values(960, 1280, 1680));
 

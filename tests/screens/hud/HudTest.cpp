@@ -5,6 +5,7 @@
 #include "app/content/MissionEntry.h"
 #include "app/layouts/LayoutsManager.h"
 #include "platform/display/ColorMatrixFilter.h"
+#include "platform/display/Quad.h"
 #include "platform/text/TextField.h"
 #include "progress/Player.h"
 #include "run/hero/HeroState.h"
@@ -19,6 +20,7 @@
 #include "screens/hud/TutorialHud.h"
 #include "support/CourseTest.h"
 #include "ui/ClippableImage.h"
+#include "ui/DrawnPieces.h"
 #include "ui/MainBoard.h"
 #include "ui/UiTexturesEnum.h"
 #include "ui/gauges/EnergyProgressBar.h"
@@ -35,6 +37,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace qv {
 namespace {
@@ -715,6 +718,59 @@ TEST_P(HudShapes, ThePauseBoardLeavesEveryCounterShown) {
                                                       nodesOfType<CoinsCollected>(hud()).at(0)}) {
         EXPECT_FALSE(shownTexts(*counter).empty());
     }
+}
+
+TEST_P(HudShapes, AWindowCoversACounterOnlyWhereWhatItShowsLiesOverTheCountersLetters) {
+    runOnCourse();
+    keepWomanWaiting();
+    stats().coins = 7;
+    advance(100);
+    WindowsManager& windows = *c().windowsManager;
+    HeaderAndBottomHud& header = *hud().headerHud;
+    Node& counter = *nodesOfType<CoinsCollected>(hud()).at(0);
+    const TextField& count = *nodesOfType<TextField>(counter).at(0);
+    const Rect letters = count.matrixTo(&windows).apply(count.textBounds());
+    const Rect box = count.boundsIn(&windows);
+    // The count's box reaches well beyond its one digit.
+    ASSERT_GT(box.right(), letters.right() + 10);
+
+    const auto windowShowing = [&](const std::function<void(Container&)>& build) {
+        const auto window = windows.add<Container>();
+        build(*window);
+        header.setCoveredBy(drawnPieces(*window, &windows));
+        advance(400);
+        windows.removeChild(*window);
+        const bool shown = counter.alpha() == 1;
+        header.setCoveredBy({});
+        advance(400);
+        return shown;
+    };
+    const auto quadAt = [](Container& window, const Rect& at, double alpha = 1) {
+        const auto quad = window.add<Quad>(at.width, at.height, 0x000000);
+        quad->setPosition(at.x, at.y);
+        quad->setAlpha(alpha);
+        return quad;
+    };
+    const Rect onTheLetters{letters.x, letters.y, letters.width / 2, letters.height / 2};
+
+    EXPECT_FALSE(windowShowing([&](Container& window) { quadAt(window, onTheLetters); }))
+        << "a picture over a letter";
+    EXPECT_TRUE(windowShowing([&](Container& window) {
+        quadAt(window,
+               {letters.right() + 4, letters.y, box.right() - letters.right() - 6, letters.height});
+    })) << "a picture in the count's box beside its letters";
+    EXPECT_TRUE(windowShowing([&](Container& window) {
+        // A text whose box lies over the letters, and its own words far right of them.
+        const auto text =
+            window.add<TextField>(2000, letters.height, "X", count.font(), count.fontSize());
+        text->setHAlign(HAlign::Right);
+        text->setPosition(letters.x, letters.y);
+    })) << "a text whose box, not its letters, lies over the letters";
+    EXPECT_TRUE(windowShowing([&](Container& window) { quadAt(window, onTheLetters, 0.005); }))
+        << "a picture too faint to be seen";
+    EXPECT_TRUE(windowShowing([&](Container& window) {
+        quadAt(window, onTheLetters)->setVisible(false);
+    })) << "a hidden picture";
 }
 
 TEST_P(HudShapes, TheArrowOfTheFirstCloudEndsAtTheWoman) {

@@ -6,6 +6,7 @@
 #include "app/layouts/LayoutsManager.h"
 #include "platform/display/Quad.h"
 #include "progress/Player.h"
+#include "run/buses/Mediator.h"
 #include "run/powerups/PowerUp.h"
 #include "screens/WindowsManager.h"
 #include "screens/hud/HudWindow.h"
@@ -20,6 +21,8 @@
 #include "world/missions/Missions.h"
 
 #include <fmt/core.h>
+
+#include <set>
 
 namespace qv {
 namespace {
@@ -426,6 +429,56 @@ TEST_P(SecondChanceShapes, TheStoreOverTheBoardHidesTheRunsCountersItDrawsOverUn
     for (Node* counter : counters) {
         EXPECT_FALSE(shownTexts(*counter).empty());
     }
+}
+
+TEST_P(SecondChanceShapes, AWindowOverTheBoardHidesEveryCounterOfTheRunUntilItCloses) {
+    runWith(120);
+    getCaught();
+    HudWindow& hud = *c().windowsManager->hudWnd;
+    const std::vector<Node*> counters{nodesOfType<DistanceRun>(hud).at(0),
+                                      nodesOfType<ExpCollected>(hud).at(0),
+                                      nodesOfType<CoinsCollected>(hud).at(0)};
+    for (Node* counter : counters) {
+        EXPECT_FALSE(shownTexts(*counter).empty()) << "under the veil alone";
+    }
+    playOn();
+    advance(1200);
+    ASSERT_TRUE(nodesOfType<StoreWindow>(driver().stage()).at(0)->visible());
+    for (Node* counter : counters) {
+        EXPECT_THAT(shownTexts(*counter), testing::IsEmpty());
+    }
+    leaveStore();
+    advance(300);
+    for (Node* counter : counters) {
+        EXPECT_FALSE(shownTexts(*counter).empty());
+    }
+}
+
+TEST_P(SecondChanceShapes, UnderTheBoardsVeilTheClockRestsStillAndDarkUntilThePlayerPlaysOn) {
+    runWith(5000);
+    buses().stateToWnd.clockPowerupAvailable(true);
+    advance(300);
+    Node& clock = *pictures(UiTexturesEnum::CLOCK_BTN_IMG).at(0);
+    const auto tint = [&] { return dynamic_cast<Quad&>(clock).color(); };
+    const auto scales = [&](Millis over) {
+        std::set<double> seen;
+        for (Millis waited = 0; waited < over; waited += 50) {
+            advance(50);
+            seen.insert(clock.parent()->scaleX());
+        }
+        return seen.size();
+    };
+    ASSERT_GT(scales(500), 1U) << "it pulses while it can be tapped";
+    getCaught();
+    advance(100);
+    EXPECT_EQ(scales(1000), 1U);
+    EXPECT_LT(tint() & 0xFF, 0x80);
+
+    playOn();
+    advance(300);
+    ASSERT_FALSE(shows("PLAY ON?"));
+    EXPECT_EQ(tint(), 0xFFFFFFU);
+    EXPECT_GT(scales(500), 1U);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SecondChanceShapes, testing::Values(960, 1280, 1680));

@@ -429,9 +429,10 @@ protected:
         world().airObstaclesDensityIncrementDivider = 1e9;
         filler().init();
         camera_.area = ec().cameraPort->getVisibleArea();
-        // Wherever the start view looks, the columns that the tests walk through must all lie
-        // over the ground that is laid at the start.
+        // Wherever the start view looks, and however little ground it has had laid, the columns
+        // that the tests walk through must all lie over ground.
         camera_.area.x = -2 * COLUMN;
+        gsc().blocks->getMore(truncate(camera_.area.width + 12 * COLUMN));
         realCamera_ = std::exchange(ec().cameraPort, &camera_);
     }
 

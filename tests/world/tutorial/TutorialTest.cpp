@@ -130,7 +130,7 @@ TEST_F(GuidedRun, ANewPlayerWhoQuitsBeforeTheFirstTapGetsItAtTheNextStart) {
 TEST_F(GuidedRun, EachLessonLaysItsTwoModulesInTurnUntilItsCoinsAreTaken) {
     using testing::ElementsAre;
     boot();
-    EXPECT_THAT(namesOf(modulesRightOf(-1e9)), testing::IsSupersetOf({"tutorial11", "tutorial1"}));
+    ASSERT_FALSE(modulesRightOf(-1e9).empty());
     EXPECT_EQ(modulesRightOf(-1e9).front().second, "tutorial11");
     const int& jumpHint = watch(Bus::SHOW_TUTORIAL_JUMP_2);
     const int& heldJumpHint = watch(Bus::SHOW_TUTORIAL_JUMP_3);
@@ -138,6 +138,10 @@ TEST_F(GuidedRun, EachLessonLaysItsTwoModulesInTurnUntilItsCoinsAreTaken) {
     GameStats& stats = ec().gameState->stats;
     Tutorial& tutorial = *gsc().tutorial;
     runToFirstHint();
+    // The view before the run shows only the start ground; the lesson's second module follows as
+    // the run goes on.
+    EXPECT_THAT(namesOf(modulesRightOf(-1e9)), testing::IsSupersetOf({"tutorial11", "tutorial1"}));
+    EXPECT_EQ(modulesRightOf(-1e9).front().second, "tutorial11");
     tap();
     tap();
     waitFor("JUMP AND GRAB COINS");
