@@ -14,6 +14,8 @@ TEST(Career, LooksAtTheProfileAndComesBackToTheMainWindow) {
     career.lookAtProfile();
     EXPECT_EQ(report.windows["MyProfileWindow"], 1);
     EXPECT_EQ(report.windows["MainWindow"], 1) << "only the first showing of the main window";
+    career.play(1000);
+    EXPECT_EQ(report.counts["launches"], 1) << "the page is built in the game that goes on";
     EXPECT_EQ(report.errors, 0);
     EXPECT_EQ(report.stuck, 0);
 }
