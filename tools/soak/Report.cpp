@@ -7,9 +7,11 @@
 namespace qv {
 namespace {
 
-constexpr double MOST_GROWTH_PERCENT = 5;
-// In a shorter soak the pools are still filling when the first tenth is over.
+// What is built once is not in the figure, so it needs no room for it.
+constexpr double MOST_GROWTH_PERCENT = 2.5;
+// In a shorter soak the pools are still filling in the last half.
 constexpr Millis SHORTEST_TO_JUDGE_MEMORY = 300 * 60'000;
+constexpr std::size_t FEWEST_STRETCHES = 4;
 constexpr double BYTES_IN_MIB = 1024 * 1024;
 constexpr double MILLIS_IN_MINUTE = 60'000;
 
@@ -22,10 +24,21 @@ void Report::addFault(const std::string& fault, const std::string& circumstances
 }
 
 double Report::memoryGrowthPercent() const {
-    if (peakBytes <= settledBytes) {
+    const std::size_t stretches = floorBytes.size();
+    if (stretches < FEWEST_STRETCHES) {
         return 0;
     }
-    return 100 * static_cast<double>(peakBytes - settledBytes) / static_cast<double>(settledBytes);
+    const std::size_t half = stretches / 2;
+    const std::size_t threeQuarters = 3 * stretches / 4;
+    // Bytes a stretch, from the floor at the end of one stretch to that at the end of another.
+    const auto pace = [this](std::size_t from, std::size_t to) {
+        return (static_cast<double>(floorBytes[to - 1]) -
+                static_cast<double>(floorBytes[from - 1])) /
+               static_cast<double>(to - from);
+    };
+    const double kept = std::min(pace(half, threeQuarters), pace(threeQuarters, stretches));
+    return std::max(0.0, 100 * kept * static_cast<double>(stretches) /
+                             static_cast<double>(floorBytes[half - 1]));
 }
 
 bool Report::isClean() const {
