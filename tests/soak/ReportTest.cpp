@@ -20,7 +20,7 @@ std::vector<std::size_t> floors(const std::function<std::size_t(std::size_t)>& m
 }
 
 // A one-time cost counts at no time, and what piles up counts at its pace over the whole soak,
-// with a one-time cost in the last half or not.
+// with one-time costs in the last half or not.
 TEST(Report, CountsWhatKeepsGrowingAndNotWhatIsBuiltOnce) {
     const auto built = [](std::size_t at, std::size_t bytes) {
         return [=](std::size_t stretch) { return stretch >= at ? bytes : 0; };
@@ -33,15 +33,18 @@ TEST(Report, CountsWhatKeepsGrowingAndNotWhatIsBuiltOnce) {
         std::function<std::size_t(std::size_t)> more;
         double percent;
     };
+    const auto twoPages = [&](std::size_t stretch) {
+        return built(18, 247'000)(stretch) + built(26, 120'000)(stretch);
+    };
+    const double leakPercent = 100.0 * 4000 * STRETCHES / (HEAP + 14 * 4000);
     const Case cases[] = {
         {"nothing", [](std::size_t) { return std::size_t{0}; }, 0},
         {"a page at minute 80", built(3, 247'000), 0},
-        {"a page in the third quarter", built(18, 247'000), 0},
-        {"a page in the fourth quarter", built(26, 247'000), 0},
-        {"4 kB a stretch", leaking(4000), 100.0 * 4000 * STRETCHES / (HEAP + 14 * 4000)},
-        {"4 kB a stretch and a page in the fourth quarter",
-         [&](std::size_t stretch) { return leaking(4000)(stretch) + built(26, 247'000)(stretch); },
-         100.0 * 4000 * STRETCHES / (HEAP + 14 * 4000)},
+        {"a page in each quarter of the last half", twoPages, 0},
+        {"4 kB a stretch", leaking(4000), leakPercent},
+        {"4 kB a stretch and a page in each quarter of the last half",
+         [&](std::size_t stretch) { return leaking(4000)(stretch) + twoPages(stretch); },
+         leakPercent},
     };
     for (const Case& each : cases) {
         Report report;

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -29,15 +31,14 @@ double Report::memoryGrowthPercent() const {
         return 0;
     }
     const std::size_t half = stretches / 2;
-    const std::size_t threeQuarters = 3 * stretches / 4;
-    // Bytes a stretch, from the floor at the end of one stretch to that at the end of another.
-    const auto pace = [this](std::size_t from, std::size_t to) {
-        return (static_cast<double>(floorBytes[to - 1]) -
-                static_cast<double>(floorBytes[from - 1])) /
-               static_cast<double>(to - from);
-    };
-    const double kept = std::min(pace(half, threeQuarters), pace(threeQuarters, stretches));
-    return std::max(0.0, 100 * kept * static_cast<double>(stretches) /
+    std::vector<double> rises;
+    for (std::size_t stretch = half; stretch < stretches; ++stretch) {
+        rises.push_back(static_cast<double>(floorBytes[stretch]) -
+                        static_cast<double>(floorBytes[stretch - 1]));
+    }
+    const auto middle = rises.begin() + static_cast<std::ptrdiff_t>(rises.size() / 2);
+    std::ranges::nth_element(rises, middle);
+    return std::max(0.0, 100 * *middle * static_cast<double>(stretches) /
                              static_cast<double>(floorBytes[half - 1]));
 }
 

@@ -15,9 +15,9 @@ struct Report {
     /// Prints a fault with its circumstances the first time that it comes, and counts the others.
     void addFault(const std::string& fault, const std::string& circumstances);
     void print() const;
-    /// What the heap would gain over the whole soak at the pace of its last half: the lesser of
-    /// the paces of the third quarter and of the fourth, so that what is built once, in the first
-    /// half or at one time later, is not counted, and what piles up all along is.
+    /// What the heap would gain over the whole soak at the pace of its last half: the median of
+    /// the rises from one stretch's floor to the next, so that what is built once, in the first
+    /// half or at a few times later, is not counted, and what piles up all along is.
     double memoryGrowthPercent() const;
     bool isClean() const;
 
