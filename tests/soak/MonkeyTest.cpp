@@ -1,12 +1,17 @@
 #include "soak/Monkey.h"
 #include "engine/Engine.h"
+#include "engine/EngineContext.h"
 #include "platform/display/Stage.h"
+#include "run/GameState.h"
+#include "screens/WindowsManager.h"
 #include "soak/Report.h"
 #include "soak/Screens.h"
 #include "support/GameRig.h"
 #include "ui/UiTexturesEnum.h"
 
 #include <gmock/gmock.h>
+
+#include <functional>
 
 namespace qv {
 namespace {
@@ -57,6 +62,55 @@ TEST(Monkey, FindsTheWayOnWhenTheJabLessonHoldsStartBackAfterAVisitLeftEarly) {
     game.driver().tap(*ways.back());
     game.advance(SLIDE);
     EXPECT_FALSE(game.c().engine->isPaused);
+}
+
+// A player who wants to play closes what covers the way on, window after window, also with a
+// message on top that goes away by itself, and offline with no coins, where the store leads
+// nowhere.
+TEST(Monkey, InEarnestClosesTheWindowsOverTheWayOn) {
+    struct Pile {
+        const char* name;
+        std::function<void(WindowsManager&)> open;
+    };
+    const Pile piles[] = {
+        {"the store", [](WindowsManager& windows) { windows.enterStore(); }},
+        {"a message over the store over the hats",
+         [](WindowsManager& windows) {
+             windows.enterCustomize();
+             windows.enterCustomizeHats();
+             windows.enterStore();
+             windows.enterStatusWindow("YOU NEED TO BE ONLINE");
+         }},
+        {"the store over the upgrades",
+         [](WindowsManager& windows) {
+             windows.enterUpgrade();
+             windows.enterStore();
+         }},
+        {"the profile", [](WindowsManager& windows) { windows.enterMyProfile(); }},
+        {"the missions", [](WindowsManager& windows) { windows.enterActiveMissions(); }},
+        {"the credits", [](WindowsManager& windows) { windows.enterCredits(); }},
+    };
+    constexpr int FRAMES_TO_GET_ON = 20 * 60;
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+        for (const Pile& pile : piles) {
+            GameRig game({.seed = seed});
+            game.boot(GameRig::veteran(24, 0));
+            pile.open(*game.c().windowsManager);
+            Report report;
+            Monkey monkey(game, report, seed, [] {});
+            monkey.restarts = false;
+            monkey.earnest = true;
+            const auto inRun = [&game] {
+                return !game.c().engine->isPaused && game.ec().gameState->stats.distance > 0;
+            };
+            for (int frame = 0; frame < FRAMES_TO_GET_ON && !inRun(); ++frame) {
+                monkey.act();
+                game.driver().advanceFrames();
+            }
+            EXPECT_TRUE(inRun()) << "from " << pile.name << ", seed " << seed << ":\n"
+                                 << monkey.diary();
+        }
+    }
 }
 
 } // namespace

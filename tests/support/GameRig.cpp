@@ -25,17 +25,6 @@ constexpr double SETTLED_SPEED = 1.5;
 constexpr int SETTLED_FRAMES = 4;
 constexpr int MOST_WINDOWS_BEFORE_A_RUN = 80;
 
-/// Whether a finger on the node reaches a control that the node is part of.
-bool isReachable(Node& node, Point at) {
-    for (const Node* hit = node.stage()->hitTest(at); hit != nullptr; hit = hit->parent()) {
-        if (hit->hasListener(Node::TOUCH)) {
-            return hit->parent() != nullptr && hit->parent()->parent() != nullptr &&
-                   hit->parent()->contains(node);
-        }
-    }
-    return false;
-}
-
 bool isReachableInTheMiddle(Node* node) {
     return isReachable(*node, node->boundsIn(nullptr).centre());
 }

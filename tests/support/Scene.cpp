@@ -41,6 +41,16 @@ void visitShown(Node& root, const std::function<void(Node&)>& visit) {
     }
 }
 
+bool isReachable(Node& node, Point at) {
+    for (const Node* hit = node.stage()->hitTest(at); hit != nullptr; hit = hit->parent()) {
+        if (hit->hasListener(Node::TOUCH)) {
+            return hit->parent() != nullptr && hit->parent()->parent() != nullptr &&
+                   hit->parent()->contains(node);
+        }
+    }
+    return false;
+}
+
 bool isOnScreen(const Node& node) {
     const Stage* stage = node.stage();
     return stage != nullptr && Rect{0, 0, static_cast<double>(stage->stageWidth()),

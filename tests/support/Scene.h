@@ -28,6 +28,8 @@ std::vector<Wanted*> nodesOfType(Node& root) {
     return found;
 }
 
+/// Whether a finger at `at` reaches a control that the node is part of.
+bool isReachable(Node& node, Point at);
 /// Whether the middle of the node lies on its stage.
 bool isOnScreen(const Node& node);
 

@@ -94,7 +94,9 @@ void Career::lookAtProfile() {
     game_.c().windowsManager->enterMyProfile();
     playUntil(showsProfile, LIMIT);
     playUntil([] { return false; }, A_LOOK);
-    game_.driver().back();
+    // Not by the Back key, which ends the application outside a run.
+    playUntil([this] { return game_.canReachText("BACK"); }, LIMIT);
+    game_.tapText("BACK");
     playUntil(showsOnlyMain, LIMIT);
 }
 

@@ -28,6 +28,8 @@ public:
     void lookAtProfile();
     /// Of the one screenshot that the game keeps, which the first runs may not have taken yet.
     std::size_t screenshotBytes();
+    /// For a test that plants a fault in the game.
+    GameRig& game() { return game_; }
 
 private:
     /// With no headway for this long, the monkey tries in earnest.

@@ -15,6 +15,7 @@
 #include "soak/Report.h"
 #include "soak/Screens.h"
 #include "support/GameRig.h"
+#include "support/Scene.h"
 #include "world/tutorial/Tutorial.h"
 
 #include <fmt/core.h>
@@ -109,7 +110,9 @@ void Monkey::tapControls() {
     const int frames = upTo(chance(0.9) ? 4 : 60);
     const int hands = !earnest && chance(0.25) ? 2 : 1;
     for (int hand = 0; hand < hands; ++hand) {
-        const auto wayOn = chance(mood_->purpose) ? onTheWayOn() : std::nullopt;
+        const auto wayOn = earnest                  ? towardsARun()
+                           : chance(mood_->purpose) ? onTheWayOn()
+                                                    : std::nullopt;
         if (const auto at = wayOn ? wayOn : onAControl(); at && !fingers_.bothDown()) {
             const Point slide = chance(0.08) ? Point{random_.between(-60, 30), 0} : Point{};
             note(fingers_.anyDown() ? "taps_by_a_second_finger" : "taps_on_controls", lastControl_);
@@ -132,6 +135,23 @@ std::optional<Point> Monkey::onTheWayOn() {
     const Point at = ways.back()->boundsIn(nullptr).centre();
     lastControl_ = "over " + lineageOf(*ways.back());
     return at;
+}
+
+std::optional<Point> Monkey::towardsARun() {
+    const std::vector<Node*> ways = waysOn(game_);
+    for (auto way = ways.rbegin(); way != ways.rend(); ++way) {
+        if (const Point at = (*way)->boundsIn(nullptr).centre(); isReachable(**way, at)) {
+            lastControl_ = "on the way on, " + lineageOf(**way);
+            return at;
+        }
+    }
+    for (Node* way : waysOut(game_)) {
+        if (const Point at = way->boundsIn(nullptr).centre(); isReachable(*way, at)) {
+            lastControl_ = "out of the window, " + lineageOf(*way);
+            return at;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<Point> Monkey::onAControl() {

@@ -32,7 +32,8 @@ public:
 
     /// Whether it may end the application.
     bool restarts = true;
-    /// While set, it only taps controls, as a player does who wants to get on.
+    /// While set, it only taps controls, as a player does who wants to get on: the way on, or what
+    /// closes the windows over it.
     bool earnest = false;
 
 private:
@@ -57,6 +58,9 @@ private:
     int upTo(int most) { return static_cast<int>(random_.index(most + 1)); }
     Point anywhere();
     std::optional<Point> onTheWayOn();
+    /// What a player who wants to play taps: the way on where a finger reaches it, or else what
+    /// closes the highest window that can be closed, until the way on shows.
+    std::optional<Point> towardsARun();
     std::optional<Point> onAControl();
     void note(const char* deed, const std::string& details = {});
 

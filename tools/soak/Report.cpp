@@ -3,13 +3,17 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <vector>
 
 namespace qv {
 namespace {
 
-constexpr double MOST_GROWTH_PERCENT = 5;
-// In a shorter soak the pools are still filling when the first tenth is over.
+// What is built once is not in the figure, so it needs no room for it.
+constexpr double MOST_GROWTH_PERCENT = 2.5;
+// In a shorter soak the pools are still filling in the last half.
 constexpr Millis SHORTEST_TO_JUDGE_MEMORY = 300 * 60'000;
+constexpr std::size_t FEWEST_STRETCHES = 4;
 constexpr double BYTES_IN_MIB = 1024 * 1024;
 constexpr double MILLIS_IN_MINUTE = 60'000;
 
@@ -22,10 +26,20 @@ void Report::addFault(const std::string& fault, const std::string& circumstances
 }
 
 double Report::memoryGrowthPercent() const {
-    if (peakBytes <= settledBytes) {
+    const std::size_t stretches = floorBytes.size();
+    if (stretches < FEWEST_STRETCHES) {
         return 0;
     }
-    return 100 * static_cast<double>(peakBytes - settledBytes) / static_cast<double>(settledBytes);
+    const std::size_t half = stretches / 2;
+    std::vector<double> rises;
+    for (std::size_t stretch = half; stretch < stretches; ++stretch) {
+        rises.push_back(static_cast<double>(floorBytes[stretch]) -
+                        static_cast<double>(floorBytes[stretch - 1]));
+    }
+    const auto middle = rises.begin() + static_cast<std::ptrdiff_t>(rises.size() / 2);
+    std::ranges::nth_element(rises, middle);
+    return std::max(0.0, 100 * *middle * static_cast<double>(stretches) /
+                             static_cast<double>(floorBytes[half - 1]));
 }
 
 bool Report::isClean() const {

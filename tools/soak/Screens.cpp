@@ -13,7 +13,9 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 namespace qv {
 
@@ -82,6 +84,30 @@ std::vector<Node*> waysOn(GameRig& game) {
         ways = shownWithText(game.driver().stage(), "TAP TO PLAY");
     }
     return ways.empty() ? heldJabs(game) : ways;
+}
+
+std::vector<Node*> waysOut(GameRig& game) {
+    if (!isAssembled(game)) {
+        return {};
+    }
+    std::vector<Node*> closers = game.pictures(UiTexturesEnum::EXIT_CORNER_BTN_IMG_BLUE);
+    std::ranges::copy(game.pictures(UiTexturesEnum::EXIT_CORNER_BTN_IMG_RED),
+                      std::back_inserter(closers));
+    std::ranges::copy(shownWithText(game.driver().stage(), "BACK"), std::back_inserter(closers));
+    std::vector<Node*> ways;
+    const auto& windows = game.c().windowsManager->children();
+    for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
+        if (!(*window)->visible() || !(*window)->touchable() ||
+            dynamic_cast<const Window*>(window->get()) == nullptr) {
+            continue;
+        }
+        for (Node* closer : closers) {
+            if (isWithin(*closer, **window)) {
+                ways.push_back(closer);
+            }
+        }
+    }
+    return ways;
 }
 
 } // namespace qv

@@ -22,4 +22,8 @@ std::vector<std::string> visibleWindows(GameRig& game, Shown shown = Shown::Anyh
 /// without the lesson's pointer, and then the jabs that the player holds lead on.
 std::vector<Node*> waysOn(GameRig& game);
 
+/// What closes a window: the cross in its corner, or its BACK. Of the windows that take touches
+/// and have one, from the top down; a window that goes away by itself has none.
+std::vector<Node*> waysOut(GameRig& game);
+
 } // namespace qv

@@ -7,6 +7,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #ifdef __SANITIZE_ADDRESS__
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
@@ -17,6 +18,7 @@ namespace {
 
 constexpr Millis MINUTE = 60'000;
 constexpr Millis LONGEST_STINT = 10 * MINUTE;
+constexpr Millis BETWEEN_WEIGHINGS = 1000;
 constexpr int FEWEST_ROUNDS = 10;
 constexpr std::uint64_t CAREERS_A_SEED = 1000;
 
@@ -57,7 +59,7 @@ std::size_t heapBytesInUse() {
 }
 
 /// A restart would hide whatever a game piles up, so half of the time goes to one that never ends.
-/// It takes turns with short careers, and the heap is measured when it is the only one alive.
+/// It takes turns with short careers, and the heap is weighed while it is the only one alive.
 Report soak(const SoakOptions& options) {
     const auto rounds = std::max<Millis>(FEWEST_ROUNDS, options.time / (2 * LONGEST_STINT));
     const Millis stint = options.time / (2 * rounds);
@@ -69,14 +71,16 @@ Report soak(const SoakOptions& options) {
         Career::Start start = CAREER_STARTS[(round - 1) % std::size(CAREER_STARTS)];
         start.seed = firstSeed + round;
         Career(start, report).play(stint);
-        marathon.play(stint);
-
-        const std::size_t bytes = heapBytesInUse() - marathon.screenshotBytes();
-        if (round <= rounds / FEWEST_ROUNDS) {
-            report.settledBytes = report.peakBytes = bytes;
+        std::size_t floor = SIZE_MAX;
+        for (Millis played = 0; played < stint; played += BETWEEN_WEIGHINGS) {
+            marathon.play(std::min(BETWEEN_WEIGHINGS, stint - played));
+            const std::size_t bytes = heapBytesInUse() - marathon.screenshotBytes();
+            floor = std::min(floor, bytes);
+            report.peakBytes = std::max(report.peakBytes, bytes);
         }
-        report.peakBytes = std::max(report.peakBytes, bytes);
-        fmt::print(stderr, "soak: {} minutes, {} kB\n", report.played / MINUTE, bytes / 1000);
+        report.floorBytes.push_back(floor);
+        fmt::print(stderr, "soak: {} minutes, {} kB at the least\n", report.played / MINUTE,
+                   floor / 1000);
     }
     return report;
 }
