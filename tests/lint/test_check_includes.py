@@ -8,6 +8,13 @@ from check_includes import breaches
 
 
 class Layers(unittest.TestCase):
+    def assert_breaches(self, cases):
+        """Each case is a file under src/, what it includes as written, and whether that breaks a
+        rule."""
+        for name, header, forbidden in cases:
+            found = list(breaches(name, f"#include {header}\n"))
+            self.assertEqual(bool(found), forbidden, f"{name} including {header}")
+
     def test_the_simulation_sees_of_what_draws_it_only_the_engines_record_and_its_ports(self):
         cases = (
             ("run/hero/HeroState.cpp", "engine/Engine.h", True),
@@ -25,9 +32,7 @@ class Layers(unittest.TestCase):
             ("screens/hud/SecondChanceHud.cpp", "engine/Engine.h", False),
             ("app/layouts/GameLayout.cpp", "engine/Engine.h", False),
         )
-        for name, header, forbidden in cases:
-            found = list(breaches(name, f'#include "{header}"\n'))
-            self.assertEqual(bool(found), forbidden, f"{name} including {header}")
+        self.assert_breaches((name, f'"{header}"', forbidden) for name, header, forbidden in cases)
 
     def test_only_the_desktop_sees_the_machines_libraries_and_any_layer_the_plain_ones(self):
         cases = (
@@ -41,9 +46,7 @@ class Layers(unittest.TestCase):
             ("platform/display/TextureAtlas.cpp", "<pugixml.hpp>", False),
             ("platform/core/Json.cpp", "<nlohmann/json.hpp>", False),
         )
-        for name, header, forbidden in cases:
-            found = list(breaches(name, f"#include {header}\n"))
-            self.assertEqual(bool(found), forbidden, f"{name} including {header}")
+        self.assert_breaches(cases)
 
 
 if __name__ == "__main__":
