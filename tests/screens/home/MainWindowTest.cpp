@@ -78,6 +78,26 @@ TEST_P(MenuHint, TheArrowSwingsOnTheScreenClearOfTheEntryBelowAndAsLargeAsAHint)
 class MenuHintDrawn : public GameTest, public testing::WithParamInterface<int> {
 protected:
     MenuHintDrawn() : GameTest({.screenWidth = GetParam(), .screenHeight = 720, .drawing = true}) {}
+
+    /// The pixels from `left` to `right` and `top` to `bottom` that look otherwise with the arrow
+    /// drawn than without it.
+    int pixelsTheArrowChanges(int left, int right, int top, int bottom) {
+        Node& arrow = *pictures(UiTexturesEnum::ARROW).at(0)->parent();
+        const Bitmap with = driver().screenshot();
+        arrow.setVisible(false);
+        const Bitmap without = driver().screenshot();
+        arrow.setVisible(true);
+        int changed = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) {
+                const Pixel a = with.at(x, y);
+                const Pixel b = without.at(x, y);
+                changed +=
+                    std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 24;
+            }
+        }
+        return changed;
+    }
 };
 
 TEST_P(MenuHintDrawn, TheArrowLeavesTheLastLetterOfUpgradesAsItIsDrawnWithoutIt) {
@@ -96,22 +116,9 @@ TEST_P(MenuHintDrawn, TheArrowLeavesTheLastLetterOfUpgradesAsItIsDrawnWithoutIt)
     const int right = static_cast<int>(letters.right() + SHADOW_PIXELS);
     const int top = static_cast<int>(letters.top());
     const int bottom = static_cast<int>(letters.bottom() + SHADOW_PIXELS);
-    Node& arrow = *pictures(UiTexturesEnum::ARROW).at(0)->parent();
     for (Millis swung = 0; swung < 1400; swung += 100) {
         advance(100);
-        const Bitmap with = driver().screenshot();
-        arrow.setVisible(false);
-        const Bitmap without = driver().screenshot();
-        arrow.setVisible(true);
-        int covered = 0;
-        for (int y = top; y < bottom; ++y) {
-            for (int x = left; x < right; ++x) {
-                const Pixel a = with.at(x, y);
-                const Pixel b = without.at(x, y);
-                covered +=
-                    std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 24;
-            }
-        }
+        const int covered = pixelsTheArrowChanges(left, right, top, bottom);
         // The tip is set a third of the entry's width right of its middle, which falls on the
         // lower corner of the letter's shadow; no more than the point itself may touch it.
         ASSERT_LE(covered, TIP_PIXELS) << "after " << swung << " ms";
@@ -126,24 +133,14 @@ TEST_P(MenuHintDrawn, TheArrowPointsAtTheWordWithoutTouchingItThroughItsWholeBob
     const auto& word =
         dynamic_cast<const TextField&>(*shownWithText(driver().stage(), "UPGRADES").at(0));
     const Rect letters = word.matrixTo(nullptr).apply(word.textBounds());
-    Node& arrow = *pictures(UiTexturesEnum::ARROW).at(0)->parent();
+    const int left = static_cast<int>(letters.left());
+    const int right = static_cast<int>(std::ceil(letters.right() + SHADOW_PIXELS));
+    const int top = static_cast<int>(letters.top());
+    const int bottom = static_cast<int>(std::ceil(letters.bottom() + SHADOW_PIXELS));
     // Two whole bobs.
     for (Millis swung = 0; swung < 2600; swung += 40) {
         advance(40);
-        const Bitmap with = driver().screenshot();
-        arrow.setVisible(false);
-        const Bitmap without = driver().screenshot();
-        arrow.setVisible(true);
-        int covered = 0;
-        for (int y = static_cast<int>(letters.top()); y < letters.bottom() + SHADOW_PIXELS; ++y) {
-            for (int x = static_cast<int>(letters.left()); x < letters.right() + SHADOW_PIXELS;
-                 ++x) {
-                const Pixel a = with.at(x, y);
-                const Pixel b = without.at(x, y);
-                covered +=
-                    std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 24;
-            }
-        }
+        const int covered = pixelsTheArrowChanges(left, right, top, bottom);
         ASSERT_EQ(covered, 0) << "after " << swung << " ms";
     }
 }
